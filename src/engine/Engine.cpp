@@ -156,6 +156,7 @@ void Engine::Frame() {
     // (7)
     Draw();
     m_sprites->Collect(m_frame);
+    if (m_renderer) m_renderer->EndFrame();
     ++m_frame;
     m_frameTimes.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - cpuStart).count());
     // (8)
