@@ -8,7 +8,8 @@
 
 std::unique_ptr<VoicePack> VoicePack::Adopt(zip* archive, const std::string& what) {
     zip_int64_t n = zip_get_num_entries(archive, 0);
-    if (n < 0 || n > MAX_ENTRIES) {
+    // An archive without clips cannot voice anything: treat it like no pack.
+    if (n <= 0 || n > MAX_ENTRIES) {
         engine::LogF("voice pack %s: %lld entries, not opened", what.c_str(), (long long)n);
         zip_discard(archive);
         return nullptr;

@@ -16,7 +16,7 @@ public:
     static constexpr uint64_t MAX_CLIP_BYTES = 16u << 20;
     static constexpr int64_t MAX_ENTRIES = 4096;
 
-    // Nothing when the file is missing, not a zip, damaged, or has too many entries.
+    // Nothing when the file is missing, not a zip, damaged, empty, or has too many entries.
     static std::unique_ptr<VoicePack> Open(const std::string& path);
     // The same over bytes in memory (fuzzing, tests). The bytes are copied.
     static std::unique_ptr<VoicePack> OpenMemory(const uint8_t* data, size_t size);
