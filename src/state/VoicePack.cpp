@@ -55,7 +55,7 @@ VoicePack::~VoicePack() {
 
 int64_t VoicePack::EntryCount() const { return zip_get_num_entries(m_zip, 0); }
 
-std::optional<std::vector<uint8_t>> VoicePack::ReadIndex(uint64_t index) {
+std::optional<std::vector<uint8_t>> VoicePack::ReadEntryAt(uint64_t index) {
     zip_stat_t st;
     zip_stat_init(&st);
     if (zip_stat_index(m_zip, index, 0, &st) != 0) return std::nullopt;
@@ -92,7 +92,7 @@ std::optional<std::vector<uint8_t>> VoicePack::ReadIndex(uint64_t index) {
 std::optional<std::vector<uint8_t>> VoicePack::ReadEntry(const std::string& entryName) {
     zip_int64_t index = zip_name_locate(m_zip, entryName.c_str(), 0);
     if (index < 0) return std::nullopt;
-    return ReadIndex(uint64_t(index));
+    return ReadEntryAt(uint64_t(index));
 }
 
 std::optional<std::vector<uint8_t>> VoicePack::ReadClip(std::string_view name) {

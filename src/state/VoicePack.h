@@ -29,12 +29,13 @@ public:
     std::optional<std::vector<uint8_t>> ReadClip(std::string_view name);
     // One entry by its full name in the archive.
     std::optional<std::vector<uint8_t>> ReadEntry(const std::string& entryName);
+    // One entry by its position, 0 to EntryCount() - 1.
+    std::optional<std::vector<uint8_t>> ReadEntryAt(uint64_t index);
     int64_t EntryCount() const;
 
 private:
     explicit VoicePack(zip* archive) : m_zip(archive) {}
     static std::unique_ptr<VoicePack> Adopt(zip* archive, const std::string& what);
-    std::optional<std::vector<uint8_t>> ReadIndex(uint64_t index);
 
     zip* m_zip;
     std::vector<uint8_t> m_memory;  // backing bytes of OpenMemory
