@@ -16,6 +16,7 @@
 namespace engine {
 
 class Object;
+class TemplateStore;
 
 enum class LoadStatus { Pending, Succeeded, Failed };
 
@@ -84,6 +85,7 @@ public:
     void DeliverCompleted();
     // Runs a job on the worker; 'done' runs on the main thread in DeliverCompleted.
     void RunOnWorker(std::function<void()> job, std::function<void()> done);
+    TemplateStore& Templates() { return *m_templates; }
     // Work not yet delivered (tests and screenshots wait for it).
     int PendingCount() const;
     // Blocks until the worker has nothing queued (benchmarks, screenshots).
@@ -97,6 +99,7 @@ private:
 
     std::string m_assetDir;
     std::unordered_map<std::string, std::string> m_catalog;
+    std::unique_ptr<TemplateStore> m_templates;
     mutable std::mutex m_mutex;
     std::condition_variable m_cv, m_idleCv;
     std::deque<Job> m_queue;

@@ -1,0 +1,93 @@
+// The engine: owns the world, assets, input, renderer and sprites, and runs the frame in its fixed
+// order: (1) OS events into the input state, (2) finished asynchronous work, (3) pointer events,
+// (4) Start, (5) Update, (6) animators, tweens and per-frame routines, then the safe point for
+// destruction, (7) draw, (8) present.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Assets.h"
+#include "engine/EventSystem.h"
+#include "engine/Input.h"
+#include "engine/SceneManager.h"
+#include "engine/World.h"
+
+namespace engine {
+
+class Renderer;
+class SpriteCache;
+
+struct EngineOptions {
+    bool headless = true;
+    int width = 540, height = 960;  // window points, or offscreen pixels
+    float fixedDt = 1.0f / 60.0f;   // headless frame time
+    std::string assetDir = LOCKBOX_ASSET_DIR;
+    std::string title = "Lockbox";
+    bool render = true;             // false: no renderer at all (logic-only tests)
+};
+
+class Engine {
+public:
+    explicit Engine(const EngineOptions& options = {});
+    ~Engine();
+    static Engine* Current();
+    bool Ok() const { return m_ok; }
+
+    World& GetWorld() { return *m_world; }
+    Assets& GetAssets() { return *m_assets; }
+    SceneManager& Scenes() { return *m_scenes; }
+    Input& GetInput() { return m_input; }
+    EventSystem& Events() { return *m_events; }
+    Renderer* GetRenderer() { return m_renderer.get(); }
+    SpriteCache& Sprites() { return *m_sprites; }
+    const EngineOptions& Options() const { return m_options; }
+
+    // Runs one frame.
+    void Frame();
+    // Frames until the game quits (window closed, Quit()).
+    void Run();
+    // Frame step 7 alone (screenshots after loading finished).
+    void Draw();
+
+    float Time() const { return m_time; }           // frame time since the start
+    float DeltaTime() const { return m_dt; }
+    int FrameCount() const { return m_frame; }
+    // CPU time of each frame so far, in seconds (without presentation waits).
+    const std::vector<double>& FrameTimes() const { return m_frameTimes; }
+
+    // Extension points. Input hooks run in step 1 after OS events (automation feeds input there);
+    // async hooks in step 2 (HTTP deliveries); late hooks in step 6 (tweens, routines).
+    void AddInputHook(std::function<void(Engine&)> hook) { m_inputHooks.push_back(std::move(hook)); }
+    void AddAsyncHook(std::function<void(Engine&)> hook) { m_asyncHooks.push_back(std::move(hook)); }
+    void AddLateHook(std::function<void(float dt)> hook) { m_lateHooks.push_back(std::move(hook)); }
+    // Runs once at the start of the next frame's step 2 (deferred work that must not run inside a call).
+    void Post(std::function<void()> fn) { m_posted.push_back(std::move(fn)); }
+
+    // The window's close button asks to quit; this is the flag.
+    bool QuitRequested() const;
+
+private:
+    void PollEvents();
+    EngineOptions m_options;
+    bool m_ok = false;
+    std::unique_ptr<World> m_world;
+    std::unique_ptr<Assets> m_assets;
+    std::unique_ptr<SceneManager> m_scenes;
+    Input m_input;
+    std::unique_ptr<EventSystem> m_events;
+    std::unique_ptr<Renderer> m_renderer;
+    std::unique_ptr<SpriteCache> m_sprites;
+    std::vector<std::function<void(Engine&)>> m_inputHooks, m_asyncHooks;
+    std::vector<std::function<void(float)>> m_lateHooks;
+    std::vector<std::function<void()>> m_posted;
+    float m_time = 0, m_dt = 0;
+    int m_frame = 0;
+    std::vector<double> m_frameTimes;
+    unsigned long long m_lastCounter = 0;
+    bool m_sdlInited = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,25 @@
+// Base of the components that draw: a colour with alpha and a raycast-target flag.
+#pragma once
+
+#include "engine/Component.h"
+#include "engine/Math.h"
+
+namespace engine {
+
+class Renderer;
+
+class Graphic : public Component {
+public:
+    bool Draws() const override { return true; }
+    bool IsRaycastTarget() const override { return m_raycastTarget; }
+    virtual void Draw(Renderer& r) = 0;
+
+    Color m_color = Color::White();
+    bool m_raycastTarget = true;
+
+    Color GetColor() const { return m_color; }
+    void SetColor(Color c) { m_color = c; }
+    void SetAlpha(float a) { m_color.a = a; }
+};
+
+}  // namespace engine

@@ -1,0 +1,73 @@
+// Drawing on SDL's renderer: into a window, or into an offscreen surface with SDL's software
+// renderer (headless). World coordinates: origin at the screen centre, y up; the main camera's
+// size sets the scale.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Math.h"
+
+struct SDL_Renderer;
+struct SDL_Window;
+struct SDL_Surface;
+struct SDL_Texture;
+
+namespace engine {
+
+class Renderer {
+public:
+    // A resizable window of w x h points; nullptr (and a log line) when no window can be made.
+    static std::unique_ptr<Renderer> CreateWindowed(const std::string& title, int w, int h);
+    static std::unique_ptr<Renderer> CreateOffscreen(int w, int h);
+    ~Renderer();
+
+    SDL_Renderer* Sdl() const { return m_renderer; }
+    SDL_Window* Window() const { return m_window; }
+    bool IsOffscreen() const { return m_surface != nullptr; }
+
+    // Output size in pixels (follows the window).
+    int Width() const { return m_width; }
+    int Height() const { return m_height; }
+    void RefreshSize();
+
+    // The camera for this frame: half the visible height in world units.
+    void SetView(float orthographicSize);
+    float OrthographicSize() const { return m_ortho; }
+    float PixelsPerUnit() const { return m_ppu; }
+    // World to SDL pixel coordinates (top-left origin, y down), and back from bottom-left pixels.
+    Vec2 WorldToPixel(Vec2 world) const;
+    Vec2 PixelToWorld(Vec2 bottomLeftPixels) const;
+    Vec2 WorldToBottomLeftPixel(Vec2 world) const;
+
+    void Clear(Color c);
+    // A texture (or its part src, in texels; w = 0 for all) stretched over a local rectangle.
+    void DrawTexture(SDL_Texture* tex, const Rect* src, const Affine& xf, const Rect& local, Color tint);
+    void FillRect(const Affine& xf, const Rect& local, Color c);
+    // Clip drawing to a local rectangle's axis-aligned bounds (intersected with the current clip).
+    void PushClip(const Affine& xf, const Rect& local);
+    void PopClip();
+    // The pixel size at which a local rectangle appears.
+    Vec2 PixelSize(const Affine& xf, const Rect& local) const;
+
+    void Present();
+    bool SavePNG(const std::string& path);
+    // ARGB pixels of the current frame, row 0 at the top.
+    bool ReadPixels(std::vector<uint32_t>& out);
+    int DrawCalls() const { return m_drawCalls; }
+
+private:
+    Renderer() = default;
+    void ApplyClip();
+    SDL_Window* m_window = nullptr;
+    SDL_Renderer* m_renderer = nullptr;
+    SDL_Surface* m_surface = nullptr;
+    int m_width = 0, m_height = 0;
+    float m_ortho = 480, m_ppu = 1;
+    struct Clip { float x0, y0, x1, y1; };
+    std::vector<Clip> m_clips;
+    int m_drawCalls = 0;
+};
+
+}  // namespace engine

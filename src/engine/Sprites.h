@@ -1,0 +1,70 @@
+// Sprites by address: PNG pictures decoded once, SVG pictures rasterised on the worker at the
+// pixel size they are drawn at. Textures are made on the main thread; unused sprites are freed.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <unordered_map>
+
+#include "engine/Math.h"
+
+struct SDL_Texture;
+struct SDL_Surface;
+
+namespace engine {
+
+class Assets;
+class Renderer;
+
+struct Sprite {
+    ~Sprite();
+    SDL_Texture* texture = nullptr;
+    int width = 0, height = 0;  // texels
+    Vec2 naturalSize;           // the picture's own size in design units
+};
+
+class SpriteCache {
+public:
+    SpriteCache(Assets& assets, Renderer* renderer) : m_assets(assets), m_renderer(renderer) {}
+    ~SpriteCache();
+
+    // The best sprite ready now for drawing the address at about pixelW x pixelH; starts a load
+    // or raster when none fits. Nothing while the first load is on its way, or for a picture that
+    // cannot be read (logged once).
+    std::shared_ptr<Sprite> Get(const std::string& address, float pixelW, float pixelH);
+    // The picture's own size, once known.
+    std::optional<Vec2> NaturalSize(const std::string& address) const;
+    bool Failed(const std::string& address) const { return m_failed.count(address) > 0; }
+
+    // End of frame: drops sprites that nobody holds and that were not asked for lately.
+    void Collect(int frame);
+    int Pending() const { return m_pending; }
+    size_t Count() const { return m_entries.size(); }
+    void Clear();
+
+    // The pixel width an SVG raster is made at for a wanted width (steps keep re-rasters rare).
+    static int BucketWidth(float pixelW);
+
+private:
+    struct Entry {
+        std::shared_ptr<Sprite> sprite;
+        int lastUse = 0;
+    };
+    std::string Key(const std::string& address, int bucket) const { return address + "@" + std::to_string(bucket); }
+    void Start(const std::string& address, const std::string& key, int bucket, bool svg);
+
+    Assets& m_assets;
+    Renderer* m_renderer;
+    std::unordered_map<std::string, Entry> m_entries;
+    std::set<std::string> m_loading;
+    std::set<std::string> m_failed;
+    std::map<std::string, Vec2> m_natural;
+    std::unordered_map<std::string, std::string> m_lastKey;  // address -> the key drawn last
+    int m_pending = 0;
+    int m_frame = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,41 @@
+// Parsed template documents by address, read and parsed on the asset worker with the templates
+// they nest, and kept for later instantiations.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace engine {
+
+class Assets;
+
+class TemplateStore {
+public:
+    using Docs = std::map<std::string, std::shared_ptr<nlohmann::json>>;
+    explicit TemplateStore(Assets& assets) : m_assets(assets) {}
+
+    // The parsed template, or nullptr when it has not been fetched (or failed).
+    const nlohmann::json* Get(const std::string& address) const;
+    // Makes the template and everything it nests available, then calls done on the main thread in
+    // a later frame: with the document, or with nullptr and the error.
+    void Fetch(const std::string& address, std::function<void(const nlohmann::json*, const std::string&)> done);
+    // Reads a document file and every template it nests that is not cached yet (worker side).
+    // Returns false with an error message on the first unreadable or malformed file.
+    // 'known' lists addresses already cached, which need no reading.
+    bool ReadTree(const std::string& path, const std::string& label, std::shared_ptr<nlohmann::json>& doc,
+                  Docs& nested, std::string& error, const std::set<std::string>& known) const;
+    // Main thread: keep what a worker read.
+    void Store(const Docs& docs);
+    void Clear() { m_docs.clear(); }
+
+private:
+    Assets& m_assets;
+    Docs m_docs;  // main thread only; workers get a copy of the known keys
+};
+
+}  // namespace engine
