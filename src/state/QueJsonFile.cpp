@@ -6,7 +6,7 @@
 
 namespace {
 QueTextLoader& DefaultLoader() {
-    static QueTextLoader loader;
+    static QueTextLoader loader = LoadTextFromEngine;
     return loader;
 }
 }  // namespace

@@ -17,7 +17,9 @@ public:
 
 using QueTextLoader = std::function<std::unique_ptr<QueTextRequest>(const std::string& address)>;
 
-// The loader every QueJsonFile uses unless it is given its own. The game sets it at start-up;
-// until then a load fails at once (logged), so nothing waits for ever.
+// The loader every QueJsonFile uses unless it is given its own: by default the running engine's
+// assets (LoadTextFromEngine). Without an engine a load fails at once (logged), so nothing waits
+// for ever.
 void SetQueTextLoader(QueTextLoader loader);
 const QueTextLoader& GetQueTextLoader();
+std::unique_ptr<QueTextRequest> LoadTextFromEngine(const std::string& address);
