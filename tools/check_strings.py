@@ -26,18 +26,18 @@ def read_families(path):
             words = line.split("#", 1)[0].split()
             if not words:
                 continue
-            kind, prefix, specs = words[0], words[1] if len(words) > 1 else "", words[2:]
+            kind, prefix, words_after = words[0], words[1] if len(words) > 1 else "", words[2:]
             if kind not in ("main", "help", "script", "word") or not prefix:
                 raise SystemExit(f"{path}:{no}: expected KIND PREFIX [MEMBERS]")
             members = []
-            for spec in specs:
-                m = RANGE_RE.match(spec)
+            for item in words_after:
+                m = RANGE_RE.match(item)
                 if not m:
-                    members.append(prefix + spec)
+                    members.append(prefix + item)
                     continue
                 head, first, head2, last = m.groups()
                 if head != head2 or len(first) != len(last) or int(first) > int(last):
-                    raise SystemExit(f"{path}:{no}: bad range {spec}")
+                    raise SystemExit(f"{path}:{no}: bad range {item}")
                 members += [f"{prefix}{head}{n:0{len(first)}d}" for n in range(int(first), int(last) + 1)]
             families[prefix] = (kind, members)
     return families
