@@ -124,7 +124,10 @@ void Animator::Queue(PendingOp op) {
 
 void Animator::SetTrigger(const std::string& name) {
     if (!m_ctl) return Queue({PendingOp::Trigger, name});
-    if (int i = Param(name, ParamType::Trigger, "trigger"); i >= 0) m_values[size_t(i)] = 1;
+    if (int i = Param(name, ParamType::Trigger, "trigger"); i >= 0) {
+        m_values[size_t(i)] = 1;
+        EvaluateNow();
+    }
 }
 
 void Animator::ResetTrigger(const std::string& name) {
@@ -134,17 +137,26 @@ void Animator::ResetTrigger(const std::string& name) {
 
 void Animator::SetBool(const std::string& name, bool value) {
     if (!m_ctl) return Queue({PendingOp::Bool, name, value ? 1.f : 0.f});
-    if (int i = Param(name, ParamType::Bool, "bool"); i >= 0) m_values[size_t(i)] = value ? 1.f : 0.f;
+    if (int i = Param(name, ParamType::Bool, "bool"); i >= 0) {
+        m_values[size_t(i)] = value ? 1.f : 0.f;
+        EvaluateNow();
+    }
 }
 
 void Animator::SetInteger(const std::string& name, int value) {
     if (!m_ctl) return Queue({PendingOp::Int, name, float(value)});
-    if (int i = Param(name, ParamType::Int, "int"); i >= 0) m_values[size_t(i)] = float(value);
+    if (int i = Param(name, ParamType::Int, "int"); i >= 0) {
+        m_values[size_t(i)] = float(value);
+        EvaluateNow();
+    }
 }
 
 void Animator::SetFloat(const std::string& name, float value) {
     if (!m_ctl) return Queue({PendingOp::Float, name, value});
-    if (int i = Param(name, ParamType::Float, "float"); i >= 0) m_values[size_t(i)] = value;
+    if (int i = Param(name, ParamType::Float, "float"); i >= 0) {
+        m_values[size_t(i)] = value;
+        EvaluateNow();
+    }
 }
 
 bool Animator::HasParameter(std::string_view name) const { return m_ctl && m_ctl->FindParam(name) >= 0; }
@@ -254,27 +266,38 @@ void Animator::Fire(int layer, const AnimatorTransition& t) {
     Enter(layer, t.to, 0);
 }
 
+const AnimatorTransition* Animator::Choose(int layer) const {
+    const AnimatorLayer& l = m_ctl->layers[size_t(layer)];
+    const LayerRun& r = m_layers[size_t(layer)];
+    float norm = Normalized(l, r);
+    const AnimatorState& cur = l.states[size_t(r.state)];
+    for (const AnimatorTransition& t : l.anyState)
+        if ((t.to != r.state || t.toSelf) && ConditionsHold(t) && ExitTimeReached(t, cur, r, norm)) return &t;
+    for (const AnimatorTransition& t : cur.transitions)
+        if (ConditionsHold(t) && ExitTimeReached(t, cur, r, norm)) return &t;
+    return nullptr;
+}
+
+void Animator::EvaluateNow() {
+    // A frozen (inactive) animator only stores the value.
+    if (!m_ctl || !IsActiveAndEnabled()) return;
+    bool changed = false;
+    for (int li = 0; li < LayerCount(); ++li)
+        if (const AnimatorTransition* t = Choose(li)) {
+            Fire(li, *t);
+            changed = true;
+        }
+    if (changed) Mirror();
+}
+
 void Animator::LateUpdate(float dt) {
     if (!m_ctl) return;
     for (int li = 0; li < LayerCount(); ++li) {
         const AnimatorLayer& l = m_ctl->layers[size_t(li)];
         LayerRun& r = m_layers[size_t(li)];
-        // At most one transition per layer and step, so every state entered is shown for a frame.
-        float norm = Normalized(l, r);
-        const AnimatorState& cur = l.states[size_t(r.state)];
-        const AnimatorTransition* chosen = nullptr;
-        for (const AnimatorTransition& t : l.anyState)
-            if ((t.to != r.state || t.toSelf) && ConditionsHold(t) && ExitTimeReached(t, cur, r, norm)) {
-                chosen = &t;
-                break;
-            }
-        if (!chosen)
-            for (const AnimatorTransition& t : cur.transitions)
-                if (ConditionsHold(t) && ExitTimeReached(t, cur, r, norm)) {
-                    chosen = &t;
-                    break;
-                }
-        if (chosen) Fire(li, *chosen);
+        // At most one transition per layer and step, taken on the time reached so far: every
+        // state entered is shown, and its end is visible for a frame before it is left.
+        if (const AnimatorTransition* t = Choose(li)) Fire(li, *t);
         const AnimatorState& s = l.states[size_t(r.state)];
         float speed = s.speed * (s.speedParam >= 0 ? m_values[size_t(s.speedParam)] : 1.f);
         r.prevNorm = Normalized(l, r);

@@ -38,7 +38,9 @@ public:
     const AnimatorController* Controller() const { return m_ctl.get(); }
     bool Loading() const { return m_loading; }
 
-    // Parameters. Values set before the controller has loaded are kept and applied once it has;
+    // Parameters. A change is acted on at once: a transition whose conditions now hold is taken
+    // in the call, so code that polls the state later in the same frame sees the new state
+    // (time 0). Values set before the controller has loaded are kept and applied once it has;
     // names the controller lacks are logged once each.
     void SetTrigger(const std::string& name);
     void ResetTrigger(const std::string& name);
@@ -81,6 +83,8 @@ private:
     float Normalized(const AnimatorLayer& l, const LayerRun& r) const;
     bool ConditionsHold(const AnimatorTransition& t) const;
     bool ExitTimeReached(const AnimatorTransition& t, const AnimatorState& s, const LayerRun& r, float norm) const;
+    const AnimatorTransition* Choose(int layer) const;
+    void EvaluateNow();
     void Fire(int layer, const AnimatorTransition& t);
     void ApplyPose();
     int Param(const std::string& name, ParamType type, const char* what);

@@ -1,0 +1,1 @@
+// Gallery templates load and work.
