@@ -1,34 +1,8 @@
-// The condition table of QueScript: loading by address and the walk over its entries.
+// The condition table of QueScript: loading by address and checking it.
 #include "engine/Assets.h"
 #include "engine/Engine.h"
 #include "script/QueScript.h"
-#include "script/QueScriptParser.h"
 #include "script/ScriptCondition.h"
-
-int CheckConditionTable(std::string_view bytes, const QueScriptCondFunc& func, void* funcData) {
-    const size_t count = bytes.size() / 4;
-    size_t at = 0;
-    while (at < count) {
-        const int32_t k = ScriptWordAt(bytes, at);
-        if (k < 0) return -1;  // not a count: the table is broken from here
-        const size_t len = 3 * size_t(k) + 2;
-        if (len > count - at) return -1;
-        bool all = true;
-        for (size_t i = 0; i < size_t(k); ++i) {
-            QueScriptTypes::ConditonFuncData c;
-            c.f = ScriptWordAt(bytes, at + 1 + 3 * i);
-            c.c = ScriptWordAt(bytes, at + 2 + 3 * i);
-            c.n = ScriptWordAt(bytes, at + 3 + 3 * i);
-            if (!func || func(c, funcData) == 0) {
-                all = false;
-                break;
-            }
-        }
-        if (all) return ScriptWordAt(bytes, at + 1 + 3 * size_t(k));
-        at += len;
-    }
-    return -1;
-}
 
 void QueScript::SetCondition(const std::string& fileName, QueScriptCondFunc func, void* funcData) {
     m_conditionFunction = std::move(func);
