@@ -263,11 +263,11 @@ def se_reizouko_open():
     add(out, peel, 0.0, 0.7)
     add(out, whoosh(0.35, 143, 450, [(0, 0), (0.12, 1.0), (0.35, 0)]), 0.04, 0.5)
     hum_dur = 1.25
-    hum = additive(100, hum_dur, ((1, 1.0), (2, 0.6), (3, 0.4), (4, 0.2), (12, 0.03)))
+    hum = additive(100, hum_dur, ((1, 1.0), (2, 0.6), (3, 0.4), (4, 0.2), (6, 0.1), (12, 0.06)))
     wob = osc(1.3, hum_dur)
     hum = [v * (0.9 + 0.1 * w) for v, w in zip(hum, wob)]
     hum = mul(hum, env([(0, 0), (0.2, 1.0), (1.0, 1.0), (1.25, 0)], hum_dur))
-    add(out, hum, 0.1, 0.12)
+    add(out, hum, 0.1, 0.18)
     return out[:count(dur)]
 
 
@@ -327,7 +327,7 @@ def se_tv():
     static = mul(static, env([(0, 0), (0.03, 1.0), (0.3, 0.5), (0.7, 0)], 0.7))
     add(out, static, 0.05, 0.8)
     tone = mul(additive(1000, 0.8, ((1, 1.0), (2, 0.15))), env([(0, 0), (0.03, 1), (0.65, 1), (0.8, 0)], 0.8))
-    add(out, tone, 0.35, 0.25)
+    add(out, tone, 0.35, 0.4)
     return out[:count(dur)]
 
 
