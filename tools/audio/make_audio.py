@@ -23,7 +23,8 @@ import music  # noqa: E402
 import synth  # noqa: E402
 
 QUALITY = "3"
-MAX_EFFECT = 2.0  # seconds; a longer tail is faded out
+MAX_EFFECT = 1.997  # seconds, before the lead-in; a longer tail is faded out
+RMS_CAP = 10 ** (-16 / 20)  # effects: at most -16 dBFS RMS
 
 
 def entries():
@@ -43,7 +44,14 @@ def finish_effect(x):
     x = synth.trim_tail(x, 0.001)
     long = len(x) > synth.count(MAX_EFFECT)
     x = synth.fade(x[:synth.count(MAX_EFFECT)], 0.002, 0.15 if long else 0.015)
-    return synth.normalize(x, 0.89)
+    x = synth.normalize(x, 0.89)
+    # Steady tones would sound louder than the hits and rustles at the same peak.
+    loud = synth.rms(x)
+    if loud > RMS_CAP:
+        x = synth.scale(x, RMS_CAP / loud)
+    # The codec rings a little ahead of an attack; a few silent samples let the decoded file
+    # still begin at zero.
+    return synth.silence(0.003) + x
 
 
 def render(job):
@@ -80,7 +88,7 @@ def spectrogram(ogg, png, title):
 def main():
     ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     ap.add_argument("--root", default=os.path.dirname(os.path.dirname(HERE)), help="repository root")
-    ap.add_argument("--only", nargs="*", help="file stems (or parts of them) to render")
+    ap.add_argument("--only", nargs="*", help="'se', 'bgm' or parts of file stems to render")
     ap.add_argument("--jobs", type=int, default=4)
     ap.add_argument("--spectrograms", help="folder for PNG spectrograms of the rendered files")
     args = ap.parse_args()
@@ -89,7 +97,8 @@ def main():
             sys.exit(f"{tool} not found: apt-get install vorbis-tools")
 
     all_entries = entries()
-    todo = [e for e in all_entries if not args.only or any(o in e[2] for o in args.only)]
+    todo = [e for e in all_entries
+            if not args.only or any(o == e[0] if o in ("se", "bgm") else o in e[2] for o in args.only)]
     with tempfile.TemporaryDirectory() as tmp:
         jobs = [(k, n, s, f, args.root, tmp) for k, n, s, f in todo]
         # Longest first so the music does not finish last on one worker.
