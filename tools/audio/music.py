@@ -29,7 +29,7 @@ def pad(midi, dur):
 def musicbox(midi, dur):
     """A plucked comb tooth: near-harmonic partials dying away, the higher ones faster."""
     f = hz(midi)
-    ring = 2.2
+    ring = 3.0
     x = modal([(f, 1.0, 0.7), (f * 2.0, 0.3, 0.35), (f * 3.01, 0.12, 0.2), (f * 5.43, 0.05, 0.08)], ring)
     return tuple(x)
 

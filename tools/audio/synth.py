@@ -64,6 +64,10 @@ def decay(dur, tau, attack=0.0):
     k = -1.0 / (tau * SR)
     out = [i / na for i in range(na)] if na else []
     out.extend([math.exp(k * i) for i in range(n - na)])
+    # end at zero even if the sound is cut before it has died away
+    m = min(count(0.01), n // 4)
+    for i in range(m):
+        out[n - 1 - i] *= i / m
     return out
 
 
@@ -401,7 +405,8 @@ def modal(modes, dur, attack=0.0005):
     na = count(attack)
     for i in range(min(na, n)):
         out[i] *= i / na
-    return out
+    # the modes may still ring when the buffer ends; cutting them off would click
+    return fade(out, 0.0, min(0.02, dur / 4))
 
 
 def bubble(f0, dur, rise=3.0, tau=0.03):
@@ -416,7 +421,7 @@ def bubble(f0, dur, rise=3.0, tau=0.03):
         f = f0 * (1.0 + rise * t)
         p += TAU * f / SR
         out[i] = s(p) * math.exp(k * i) * min(1.0, i / 40.0)
-    return out
+    return fade(out, 0.0, min(0.005, dur / 4))
 
 
 def karplus(freq, dur, seed, damp=0.5, decay_gain=0.996):
