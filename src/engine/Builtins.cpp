@@ -1,6 +1,7 @@
 // Registration of the engine's own components with their editor fields and operations.
 #include "engine/Camera.h"
 #include "engine/Registry.h"
+#include "engine/text/Text.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 
@@ -28,6 +29,7 @@ void RegisterEngineComponents() {
         .Field("disabledColor", &Button::m_disabledColor)
         .State("pressed", &Button::m_pressed)
         .Op("Click", &Button::Click);
+    RegisterTextComponents();
 }
 
 }  // namespace engine
