@@ -64,15 +64,12 @@ bool ParseOpen(std::u32string_view body, OpenTag& tag) {
     return true;
 }
 
-TextStyle StyleOf(const std::vector<OpenTag>& stack) {
-    TextStyle s;
-    for (const OpenTag& t : stack) {
-        switch (t.kind) {
-            case TagKind::Bold: s.bold = true; break;
-            case TagKind::Italic: s.italic = true; break;
-            case TagKind::Size: s.size = t.size; break;
-            case TagKind::Color: s.hasColor = true; s.color = t.color; break;
-        }
+TextStyle Apply(TextStyle s, const OpenTag& t) {
+    switch (t.kind) {
+        case TagKind::Bold: s.bold = true; break;
+        case TagKind::Italic: s.italic = true; break;
+        case TagKind::Size: s.size = t.size; break;
+        case TagKind::Color: s.hasColor = true; s.color = t.color; break;
     }
     return s;
 }
@@ -87,6 +84,8 @@ RichText ParseRichText(std::u32string_view src, bool enabled) {
     out.styleIndex.reserve(src.size());
     out.visibleIndex.assign(src.size(), -1);
     std::vector<OpenTag> stack;
+    // The style in force after each open tag, so that deep unclosed markup stays linear.
+    std::vector<TextStyle> stackStyles;
     uint16_t style = 0;
     using StyleKey = std::tuple<bool, bool, float, bool, float, float, float, float>;
     auto keyOf = [](const TextStyle& t) {
@@ -95,7 +94,7 @@ RichText ParseRichText(std::u32string_view src, bool enabled) {
     std::map<StyleKey, uint16_t> known{{keyOf(TextStyle{}), 0}};
 
     auto restyle = [&] {
-        TextStyle s = StyleOf(stack);
+        TextStyle s = stackStyles.empty() ? TextStyle{} : stackStyles.back();
         auto [it, added] = known.emplace(keyOf(s), uint16_t(out.styles.size()));
         if (added) {
             // The index is 16 bits: a text with endless distinct styles keeps the last one.
@@ -133,6 +132,9 @@ RichText ParseRichText(std::u32string_view src, bool enabled) {
                     for (size_t k = stack.size(); k-- > 0;) {
                         if (stack[k].kind == kind) {
                             stack.erase(stack.begin() + long(k));
+                            stackStyles.resize(k);
+                            for (size_t r = k; r < stack.size(); ++r)
+                                stackStyles.push_back(Apply(r ? stackStyles[r - 1] : TextStyle{}, stack[r]));
                             consumed = true;
                             break;
                         }
@@ -141,6 +143,7 @@ RichText ParseRichText(std::u32string_view src, bool enabled) {
             } else {
                 OpenTag tag{};
                 if (ParseOpen(body, tag)) {
+                    stackStyles.push_back(Apply(stackStyles.empty() ? TextStyle{} : stackStyles.back(), tag));
                     stack.push_back(tag);
                     consumed = true;
                 }
