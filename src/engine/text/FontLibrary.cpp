@@ -82,6 +82,7 @@ FontLibrary::~FontLibrary() {
     for (auto& [path, blob] : m_blobs) hb_blob_destroy(blob);
     m_blobs.clear();
     if (m_ft) FT_Done_FreeType(m_ft);
+    if (m_fcOk) FcFini();
 }
 
 std::string FontLibrary::CjkFamily(const std::string& language) {

@@ -113,15 +113,30 @@ RichText ParseRichText(std::u32string_view src, bool enabled) {
         out.styleIndex.push_back(style);
     };
 
+    // Where the next '<' and '>' are, so that a text full of brackets stays linear.
+    constexpr size_t npos = std::u32string_view::npos;
+    std::vector<size_t> nextLt, nextClose;
+    if (enabled) {
+        nextLt.assign(src.size(), npos);
+        nextClose.assign(src.size(), npos);
+        size_t lt = npos, gt = npos;
+        for (size_t i = src.size(); i-- > 0;) {
+            if (src[i] == '<') lt = i;
+            if (src[i] == '>') gt = i;
+            nextLt[i] = lt;
+            nextClose[i] = gt;
+        }
+    }
+
     for (size_t i = 0; i < src.size();) {
         if (!enabled || src[i] != '<') {
             emit(i++);
             continue;
         }
-        size_t close = src.find('>', i + 1);
-        size_t nextOpen = src.find('<', i + 1);
+        size_t close = nextClose[i];
+        size_t nextOpen = i + 1 < src.size() ? nextLt[i + 1] : npos;
         bool consumed = false;
-        if (close != std::u32string_view::npos && (nextOpen == std::u32string_view::npos || nextOpen > close)) {
+        if (close != npos && (nextOpen == npos || nextOpen > close)) {
             std::u32string_view body = src.substr(i + 1, close - i - 1);
             if (!body.empty() && body[0] == '/') {
                 std::u32string lower;

@@ -121,8 +121,10 @@ void Text::Draw(Renderer& r) {
     Vec2 sc = xf.Scale();
     float ppu = r.PixelsPerUnit() * std::max(std::fabs(sc.x), std::fabs(sc.y));
     if (ppu <= 0) return;
-    if (!m_quadsValid || std::fabs(ppu - m_quadScale) > 1e-4f || m_quadGeneration != m_atlas->Generation())
+    if (!m_quadsValid || std::fabs(ppu - m_quadScale) > 1e-4f || m_quadGeneration != m_atlas->Generation()) {
         BuildQuads(ppu);
+        if (!m_quadsValid) BuildQuads(ppu);  // the atlas was emptied half-way: once more on the fresh one
+    }
 
     // Colours per style: a tagged colour keeps the element's alpha so fades reach it.
     std::vector<SDL_Color> colors(layout.styles.size());
