@@ -1,2 +1,96 @@
 // Entry point: command line, window or headless run, automation.
-int main() { return 0; }
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+#include "app/Automation.h"
+#include "app/Options.h"
+#include "app/Registration.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/Platform.h"
+#include "engine/Renderer.h"
+#include "engine/Sprites.h"
+
+namespace {
+void PrintFrameTimes(const std::vector<double>& times) {
+    if (times.empty()) return;
+    std::vector<double> t = times;
+    std::sort(t.begin(), t.end());
+    double median = t[t.size() / 2];
+    std::printf("frames: %zu, median frame CPU time %.3f ms, worst %.3f ms\n", t.size(), median * 1000,
+                t.back() * 1000);
+}
+
+// Gives pictures that are still decoding a few frames, then writes the PNG.
+bool WriteScreenshot(engine::Engine& e, const std::string& path) {
+    for (int i = 0; i < 600 && (e.Sprites().Pending() > 0 || e.GetAssets().PendingCount() > 0); ++i) e.Frame();
+    e.Draw();
+    return e.GetRenderer() && e.GetRenderer()->SavePNG(path);
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string error;
+    auto opts = app::ParseOptions(argc, argv, error);
+    if (!opts) {
+        if (!error.empty()) std::fprintf(stderr, "lockbox: %s\n", error.c_str());
+        std::fputs(app::Usage(), stderr);
+        return 2;
+    }
+    if (opts->headless) {
+        // No window and no sound device: offscreen software drawing, null audio.
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+    }
+    if (!opts->dataDir.empty()) engine::platform::SetDataDir(opts->dataDir);
+    engine::platform::SetLanguageOverride(opts->lang);
+    engine::platform::SetServerOverride(opts->server);
+
+    app::RegisterAllComponents();
+
+    engine::EngineOptions eo;
+    eo.headless = opts->headless;
+    eo.fixedDt = opts->dt;
+    eo.width = opts->width;
+    eo.height = opts->height;
+    engine::Engine e(eo);
+    if (!e.Ok()) {
+        std::fprintf(stderr, "lockbox: cannot start the engine\n");
+        return 1;
+    }
+    if (!e.Scenes().LoadRootScene(opts->scene)) {
+        std::fprintf(stderr, "lockbox: cannot load the scene '%s'\n", opts->scene.c_str());
+        return 1;
+    }
+
+    int code = 0;
+    if (!opts->runFile.empty()) {
+        app::Automation automation(e);
+        if (!automation.LoadFile(opts->runFile, error)) {
+            std::fprintf(stderr, "lockbox: %s\n", error.c_str());
+            return 2;
+        }
+        e.AddInputHook([&automation](engine::Engine&) { automation.Step(); });
+        while (!automation.Finished()) {
+            if (e.QuitRequested()) {
+                automation.OnQuit();
+                break;
+            }
+            e.Frame();
+        }
+        code = automation.ExitCode();
+        if (code != 0) std::fprintf(stderr, "automation: %s\n", automation.Message().c_str());
+        else std::printf("automation: %s passed\n", opts->runFile.c_str());
+    } else if (opts->frames >= 0) {
+        for (int i = 0; i < opts->frames && !e.QuitRequested(); ++i) e.Frame();
+        PrintFrameTimes(e.FrameTimes());
+    } else {
+        e.Run();
+    }
+    if (!opts->screenshot.empty() && !WriteScreenshot(e, opts->screenshot)) {
+        std::fprintf(stderr, "lockbox: cannot write %s\n", opts->screenshot.c_str());
+        if (code == 0) code = 1;
+    }
+    return code;
+}

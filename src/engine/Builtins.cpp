@@ -1,9 +1,13 @@
 // Registration of the engine's own components with their editor fields and operations.
 #include "engine/Camera.h"
 #include "engine/Registry.h"
+#include "engine/anim/Animator.h"
 #include "engine/text/Text.h"
+#include "engine/ui/Behaviours.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventTrigger.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScrollRect.h"
 
 namespace engine {
 
@@ -29,6 +33,10 @@ void RegisterEngineComponents() {
         .Field("disabledColor", &Button::m_disabledColor)
         .State("pressed", &Button::m_pressed)
         .Op("Click", &Button::Click);
+    RegisterBehaviourComponents();
+    RegisterAnimComponents();
+    RegisterEventTrigger();
+    RegisterScrollRect();
     RegisterTextComponents();
 }
 

@@ -35,6 +35,8 @@ Engine::Engine(const EngineOptions& options) : m_options(options) {
     // Touches are pointers of their own; no mouse copies of them, and no touches made of mice.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    // Smooth scaling and rotation of pictures.
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
 
     m_world = std::make_unique<World>();
     m_assets = std::make_unique<Assets>(options.assetDir);
@@ -154,6 +156,7 @@ void Engine::Frame() {
     // (7)
     Draw();
     m_sprites->Collect(m_frame);
+    if (m_renderer) m_renderer->EndFrame();
     ++m_frame;
     m_frameTimes.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - cpuStart).count());
     // (8)

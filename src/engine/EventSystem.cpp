@@ -59,6 +59,7 @@ void EventSystem::Forget(const Object* obj) {
         auto gone = [&](Component* c) { return c && c->GetObject() == obj; };
         if (p.pressObject == obj) p.pressObject = nullptr;
         if (gone(p.downHandler)) p.downHandler = nullptr;
+        if (gone(p.upHandler)) p.upHandler = nullptr;
         if (gone(p.clickHandler)) p.clickHandler = nullptr;
         if (gone(p.dragHandler)) p.dragHandler = nullptr;
     }
@@ -91,6 +92,7 @@ void EventSystem::Process(const Input& input, const Renderer& view) {
             e.pressPosition = world;
             e.pressObject = e.currentObject = hit;
             p.downHandler = FindHandler(hit, PointerEventType::Down);
+            p.upHandler = FindHandler(hit, PointerEventType::Up);
             p.clickHandler = FindHandler(hit, PointerEventType::Click);
             p.dragHandler = FindHandler(hit, PointerEventType::BeginDrag);
             if (!p.dragHandler) p.dragHandler = FindHandler(hit, PointerEventType::Drag);
@@ -125,7 +127,7 @@ void EventSystem::Process(const Input& input, const Renderer& view) {
                 Send(p.dragHandler, PointerEventType::Drag, e);
             }
             e.currentObject = Raycast(world);
-            Send(p.downHandler, PointerEventType::Up, e);
+            Send(p.upHandler, PointerEventType::Up, e);
             if (s.kind == PointerSample::Up && p.clickHandler &&
                 FindHandler(e.currentObject, PointerEventType::Click) == p.clickHandler)
                 Send(p.clickHandler, PointerEventType::Click, e);

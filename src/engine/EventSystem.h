@@ -38,6 +38,7 @@ private:
         Vec2 pressWorld, lastWorld, pressPixels;
         Object* pressObject = nullptr;
         Component* downHandler = nullptr;
+        Component* upHandler = nullptr;
         Component* clickHandler = nullptr;
         Component* dragHandler = nullptr;
     };

@@ -9,7 +9,7 @@
 namespace engine::platform {
 
 namespace {
-std::string g_dataDir, g_cacheDir, g_lang;
+std::string g_dataDir, g_cacheDir, g_lang, g_server;
 std::vector<std::string> g_urls;
 bool g_quit = false, g_headless = false;
 int g_interval = 0;
@@ -71,6 +71,9 @@ void ResetQuit() { g_quit = false; }
 
 void SetPresentationInterval(int interval) { g_interval = interval < 0 ? 0 : interval; }
 int PresentationInterval() { return g_interval; }
+
+void SetServerOverride(const std::string& url) { g_server = url; }
+const std::string& ServerOverride() { return g_server; }
 
 void SetHeadless(bool headless) { g_headless = headless; }
 bool IsHeadless() { return g_headless; }

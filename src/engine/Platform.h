@@ -33,6 +33,10 @@ void ResetQuit();
 void SetPresentationInterval(int interval);
 int PresentationInterval();
 
+// --server: the maker's server address to use instead of the built-in one (empty: built-in).
+void SetServerOverride(const std::string& url);
+const std::string& ServerOverride();
+
 void SetHeadless(bool headless);
 bool IsHeadless();
 

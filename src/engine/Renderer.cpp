@@ -12,6 +12,7 @@ namespace engine {
 
 namespace {
 Uint8 Byte(float f) { return Uint8(std::lround(std::clamp(f, 0.0f, 1.0f) * 255.0f)); }
+Renderer* g_current = nullptr;
 }
 
 std::unique_ptr<Renderer> Renderer::CreateWindowed(const std::string& title, int w, int h) {
@@ -30,6 +31,7 @@ std::unique_ptr<Renderer> Renderer::CreateWindowed(const std::string& title, int
     }
     SDL_SetRenderDrawBlendMode(r->m_renderer, SDL_BLENDMODE_BLEND);
     r->RefreshSize();
+    g_current = r.get();
     return r;
 }
 
@@ -48,10 +50,13 @@ std::unique_ptr<Renderer> Renderer::CreateOffscreen(int w, int h) {
     SDL_SetRenderDrawBlendMode(r->m_renderer, SDL_BLENDMODE_BLEND);
     r->m_width = w;
     r->m_height = h;
+    g_current = r.get();
     return r;
 }
 
 Renderer::~Renderer() {
+    for (auto& e : m_rotated) SDL_DestroyTexture(e.texture);
+    if (g_current == this) g_current = nullptr;
     if (m_renderer) SDL_DestroyRenderer(m_renderer);
     if (m_surface) SDL_FreeSurface(m_surface);
     if (m_window) SDL_DestroyWindow(m_window);
@@ -85,7 +90,8 @@ Vec2 Renderer::PixelSize(const Affine& xf, const Rect& local) const {
     return {std::fabs(local.w * s.x * m_ppu), std::fabs(local.h * s.y * m_ppu)};
 }
 
-void Renderer::DrawTexture(SDL_Texture* tex, const Rect* src, const Affine& xf, const Rect& local, Color tint) {
+void Renderer::DrawTexture(SDL_Texture* tex, const Rect* src, const Affine& xf, const Rect& local, Color tint,
+                           bool opaque) {
     if (!tex || tint.a <= 0) return;
     Vec2 size = PixelSize(xf, local);
     if (size.x < 0.5f || size.y < 0.5f) return;
@@ -97,17 +103,135 @@ void Renderer::DrawTexture(SDL_Texture* tex, const Rect* src, const Affine& xf, 
         srcRect = {int(src->x), int(src->y), int(src->w), int(src->h)};
         srcp = &srcRect;
     }
-    SDL_SetTextureColorMod(tex, Byte(tint.r), Byte(tint.g), Byte(tint.b));
-    SDL_SetTextureAlphaMod(tex, Byte(tint.a));
-    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    // Setting a modulation, even to the same value, makes the software renderer rebuild its blitter:
+    // only change what differs.
+    Uint8 r, g, b, a;
+    SDL_GetTextureColorMod(tex, &r, &g, &b);
+    if (r != Byte(tint.r) || g != Byte(tint.g) || b != Byte(tint.b))
+        SDL_SetTextureColorMod(tex, Byte(tint.r), Byte(tint.g), Byte(tint.b));
+    SDL_GetTextureAlphaMod(tex, &a);
+    if (a != Byte(tint.a)) SDL_SetTextureAlphaMod(tex, Byte(tint.a));
+    SDL_BlendMode want = opaque && Byte(tint.a) == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND, have;
+    SDL_GetTextureBlendMode(tex, &have);
+    if (have != want) SDL_SetTextureBlendMode(tex, want);
     float angle = -xf.RotationDegrees();
     float det = xf.a * xf.d - xf.b * xf.c;
-    int flip = SDL_FLIP_NONE;
-    if (det < 0) flip = SDL_FLIP_VERTICAL;  // a mirrored axis
-    if (std::fabs(angle) < 0.01f && flip == SDL_FLIP_NONE) SDL_RenderCopyF(m_renderer, tex, srcp, &dst);
-    else SDL_RenderCopyExF(m_renderer, tex, srcp, &dst, angle, nullptr, SDL_RendererFlip(flip));
+    int flip = det < 0 ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE;
+    if (std::fabs(angle) < 0.01f && flip == SDL_FLIP_NONE) {
+        SDL_RenderCopyF(m_renderer, tex, srcp, &dst);
+    } else if (m_surface) {
+        // Software drawing of a rotated picture costs per pixel every frame: draw it rotated once
+        // and blit the result while the angle and size stay.
+        SDL_Texture* rotated = Rotated(tex, srcp, xf, local, size, flip != SDL_FLIP_NONE);
+        if (rotated) {
+            int rw = 0, rh = 0;
+            SDL_QueryTexture(rotated, nullptr, nullptr, &rw, &rh);
+            SDL_SetTextureColorMod(rotated, Byte(tint.r), Byte(tint.g), Byte(tint.b));
+            SDL_SetTextureAlphaMod(rotated, Byte(tint.a));
+            SDL_FRect rd{c.x - rw / 2.0f, c.y - rh / 2.0f, float(rw), float(rh)};
+            SDL_RenderCopyF(m_renderer, rotated, nullptr, &rd);
+        }
+    } else {
+        DrawQuad(tex, srcp, xf, local, tint);
+    }
     ++m_drawCalls;
 }
+
+void Renderer::DrawQuad(SDL_Texture* tex, const SDL_Rect* srcp, const Affine& xf, const Rect& local, Color tint,
+                        Vec2 offset) {
+    int tw = 0, th = 0;
+    SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+    float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
+    if (srcp && tw > 0 && th > 0) {
+        u0 = float(srcp->x) / tw;
+        v0 = float(srcp->y) / th;
+        u1 = float(srcp->x + srcp->w) / tw;
+        v1 = float(srcp->y + srcp->h) / th;
+    }
+    SDL_Color col{Byte(tint.r), Byte(tint.g), Byte(tint.b), Byte(tint.a)};
+    // Local corners: bottom-left, bottom-right, top-right, top-left; texture rows run top down.
+    Vec2 q[4] = {{local.x, local.y}, {local.x + local.w, local.y}, {local.x + local.w, local.y + local.h},
+                 {local.x, local.y + local.h}};
+    float uv[4][2] = {{u0, v1}, {u1, v1}, {u1, v0}, {u0, v0}};
+    SDL_Vertex v[4];
+    for (int i = 0; i < 4; ++i) {
+        Vec2 p = WorldToPixel(xf.Apply(q[i])) - offset;
+        v[i] = SDL_Vertex{{p.x, p.y}, col, {uv[i][0], uv[i][1]}};
+    }
+    int idx[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(m_renderer, tex, v, 4, idx, 6);
+}
+
+SDL_Texture* Renderer::Rotated(SDL_Texture* tex, const SDL_Rect* srcp, const Affine& xf, const Rect& local, Vec2 size,
+                               bool mirrored) {
+    RotKey key{tex, srcp ? srcp->x : 0, srcp ? srcp->y : 0, srcp ? srcp->w : 0, srcp ? srcp->h : 0,
+               int(std::lround(xf.RotationDegrees() * 20)), int(std::lround(size.x * 4)), int(std::lround(size.y * 4)),
+               mirrored};
+    for (auto& e : m_rotated)
+        if (e.key == key) {
+            e.lastUse = m_frame;
+            return e.texture;
+        }
+    // The rotated rectangle's pixel bounds around its centre.
+    Vec2 centre = WorldToPixel(xf.Apply({local.x + local.w / 2, local.y + local.h / 2}));
+    Vec2 q[4] = {{local.x, local.y}, {local.x + local.w, local.y}, {local.x + local.w, local.y + local.h},
+                 {local.x, local.y + local.h}};
+    float hx = 0, hy = 0;
+    for (auto& p : q) {
+        Vec2 d = WorldToPixel(xf.Apply(p)) - centre;
+        hx = std::max(hx, std::fabs(d.x));
+        hy = std::max(hy, std::fabs(d.y));
+    }
+    int w = int(std::ceil(hx)) * 2 + 2, h = int(std::ceil(hy)) * 2 + 2;
+    if (w > 4096 || h > 4096) return nullptr;
+    SDL_Texture* target = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!target) return nullptr;
+    SDL_SetTextureBlendMode(target, SDL_BLENDMODE_BLEND);
+    SDL_Texture* old = SDL_GetRenderTarget(m_renderer);
+    SDL_Rect oldClip;
+    bool hadClip = SDL_RenderIsClipEnabled(m_renderer);
+    SDL_RenderGetClipRect(m_renderer, &oldClip);
+    SDL_SetRenderTarget(m_renderer, target);
+    SDL_RenderSetClipRect(m_renderer, nullptr);
+    SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 0);
+    SDL_RenderClear(m_renderer);
+    // Copy texels as they are (alpha included); the tint is applied when the result is drawn.
+    Uint8 r, g, b, a;
+    SDL_BlendMode mode;
+    SDL_GetTextureColorMod(tex, &r, &g, &b);
+    SDL_GetTextureAlphaMod(tex, &a);
+    SDL_GetTextureBlendMode(tex, &mode);
+    SDL_SetTextureColorMod(tex, 255, 255, 255);
+    SDL_SetTextureAlphaMod(tex, 255);
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
+    DrawQuad(tex, srcp, xf, local, Color::White(), centre - Vec2{w / 2.0f, h / 2.0f});
+    SDL_SetTextureColorMod(tex, r, g, b);
+    SDL_SetTextureAlphaMod(tex, a);
+    SDL_SetTextureBlendMode(tex, mode);
+    SDL_SetRenderTarget(m_renderer, old);
+    SDL_RenderSetClipRect(m_renderer, hadClip ? &oldClip : nullptr);
+    m_rotated.push_back({key, target, m_frame});
+    return target;
+}
+
+void Renderer::ForgetTexture(SDL_Texture* tex) {
+    std::erase_if(m_rotated, [&](RotEntry& e) {
+        if (e.key.tex != tex) return false;
+        SDL_DestroyTexture(e.texture);
+        return true;
+    });
+}
+
+void Renderer::EndFrame() {
+    ++m_frame;
+    std::erase_if(m_rotated, [&](RotEntry& e) {
+        if (m_frame - e.lastUse < 30) return false;
+        SDL_DestroyTexture(e.texture);
+        return true;
+    });
+}
+
+Renderer* Renderer::Current() { return g_current; }
 
 void Renderer::FillRect(const Affine& xf, const Rect& local, Color c) {
     if (c.a <= 0) return;

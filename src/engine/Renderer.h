@@ -13,6 +13,7 @@ struct SDL_Renderer;
 struct SDL_Window;
 struct SDL_Surface;
 struct SDL_Texture;
+struct SDL_Rect;
 
 namespace engine {
 
@@ -43,13 +44,21 @@ public:
 
     void Clear(Color c);
     // A texture (or its part src, in texels; w = 0 for all) stretched over a local rectangle.
-    void DrawTexture(SDL_Texture* tex, const Rect* src, const Affine& xf, const Rect& local, Color tint);
+    // An opaque texture drawn at full alpha is copied without blending.
+    void DrawTexture(SDL_Texture* tex, const Rect* src, const Affine& xf, const Rect& local, Color tint,
+                     bool opaque = false);
     void FillRect(const Affine& xf, const Rect& local, Color c);
     // Clip drawing to a local rectangle's axis-aligned bounds (intersected with the current clip).
     void PushClip(const Affine& xf, const Rect& local);
     void PopClip();
     // The pixel size at which a local rectangle appears.
     Vec2 PixelSize(const Affine& xf, const Rect& local) const;
+
+    // End of frame: drops cached rotated pictures that were not drawn lately.
+    void EndFrame();
+    // A texture is going away: forget what was made from it.
+    void ForgetTexture(SDL_Texture* tex);
+    static Renderer* Current();
 
     void Present();
     bool SavePNG(const std::string& path);
@@ -60,6 +69,23 @@ public:
 private:
     Renderer() = default;
     void ApplyClip();
+    void DrawQuad(SDL_Texture* tex, const SDL_Rect* src, const Affine& xf, const Rect& local, Color tint,
+                  Vec2 offset = {});
+    SDL_Texture* Rotated(SDL_Texture* tex, const SDL_Rect* src, const Affine& xf, const Rect& local, Vec2 size,
+                         bool mirrored);
+    struct RotKey {
+        SDL_Texture* tex;
+        int sx, sy, sw, sh, angle, w, h;
+        bool mirrored;
+        bool operator==(const RotKey&) const = default;
+    };
+    struct RotEntry {
+        RotKey key;
+        SDL_Texture* texture;
+        int lastUse;
+    };
+    std::vector<RotEntry> m_rotated;
+    int m_frame = 0;
     SDL_Window* m_window = nullptr;
     SDL_Renderer* m_renderer = nullptr;
     SDL_Surface* m_surface = nullptr;

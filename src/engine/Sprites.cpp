@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <regex>
@@ -15,21 +16,18 @@
 namespace engine {
 
 Sprite::~Sprite() {
-    if (texture) SDL_DestroyTexture(texture);
+    if (!texture) return;
+    if (Renderer* r = Renderer::Current()) r->ForgetTexture(texture);
+    SDL_DestroyTexture(texture);
 }
 
 SpriteCache::~SpriteCache() { Clear(); }
 
-void SpriteCache::Clear() { m_entries.clear(); }
+void SpriteCache::Clear() { m_pictures.clear(); }
 
 int SpriteCache::BucketWidth(float pixelW) {
-    int w = int(std::ceil(pixelW));
-    if (w <= 32) {
-        int b = 4;
-        while (b < w) b *= 2;
-        return b;
-    }
-    return (w + 31) / 32 * 32;
+    // The exact width: a raster drawn at its own size takes the software renderer's plain blit.
+    return std::max(1, int(std::ceil(pixelW - 0.01f)));
 }
 
 namespace {
@@ -56,6 +54,26 @@ std::optional<Vec2> SvgSize(const std::string& text) {
     if (std::regex_search(tag, m, vb)) return Vec2{std::stof(m[1].str()), std::stof(m[2].str())};
     return std::nullopt;
 }
+// Opaque pictures (room walls, backgrounds) can skip blending, which the software renderer pays
+// for per pixel.
+bool IsOpaque(SDL_Surface* s) {
+    if (!s->format->Amask) return true;
+    SDL_Surface* conv = s->format->format == SDL_PIXELFORMAT_ARGB8888 ? s : SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (!conv) return false;
+    bool opaque = true;
+    SDL_LockSurface(conv);
+    for (int y = 0; y < conv->h && opaque; ++y) {
+        const Uint32* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(conv->pixels) + y * conv->pitch);
+        for (int x = 0; x < conv->w; ++x)
+            if ((row[x] >> 24) != 0xFF) {
+                opaque = false;
+                break;
+            }
+    }
+    SDL_UnlockSurface(conv);
+    if (conv != s) SDL_FreeSurface(conv);
+    return opaque;
+}
 }  // namespace
 
 std::optional<Vec2> SpriteCache::NaturalSize(const std::string& address) const {
@@ -64,42 +82,65 @@ std::optional<Vec2> SpriteCache::NaturalSize(const std::string& address) const {
     return it->second;
 }
 
-std::shared_ptr<Sprite> SpriteCache::Get(const std::string& address, float pixelW, float pixelH) {
-    if (address.empty() || m_failed.count(address)) return nullptr;
-    std::string path = m_assets.PathOfSpriteOrFile(address);
-    bool svg = IsSvg(path);
-    int bucket = svg ? BucketWidth(pixelW) : 0;
-    std::string key = Key(address, bucket);
-    if (auto it = m_entries.find(key); it != m_entries.end()) {
-        it->second.lastUse = m_frame;
-        m_lastKey[address] = key;
-        return it->second.sprite;
-    }
-    if (!m_loading.count(key)) Start(address, key, bucket, svg);
-    // Meanwhile, whatever raster of this picture was drawn last.
-    if (auto lk = m_lastKey.find(address); lk != m_lastKey.end())
-        if (auto it = m_entries.find(lk->second); it != m_entries.end()) {
-            it->second.lastUse = m_frame;
-            return it->second.sprite;
-        }
-    return nullptr;
-}
-
-void SpriteCache::Start(const std::string& address, const std::string& key, int bucket, bool svg) {
+SpriteCache::Picture* SpriteCache::Find(const std::string& address) {
+    auto it = m_pictures.find(address);
+    if (it != m_pictures.end()) return &it->second;
     std::string path = m_assets.PathOfSpriteOrFile(address);
     if (path.empty()) {
         m_failed.insert(address);
         Log("sprite: no picture at '" + address + "'");
-        return;
+        return nullptr;
     }
-    m_loading.insert(key);
+    Picture& p = m_pictures[address];
+    p.path = path;
+    p.svg = IsSvg(path);
+    return &p;
+}
+
+size_t SpriteCache::Count() const {
+    size_t n = 0;
+    for (auto& [k, p] : m_pictures) n += p.rasters.size();
+    return n;
+}
+
+bool SpriteCache::IsExact(const std::string& address, float pixelW) const {
+    auto it = m_pictures.find(address);
+    if (it == m_pictures.end()) return false;
+    return it->second.rasters.count(it->second.svg ? BucketWidth(pixelW) : 0) > 0;
+}
+
+std::shared_ptr<Sprite> SpriteCache::Get(const std::string& address, float pixelW, float pixelH) {
+    if (address.empty() || m_failed.count(address)) return nullptr;
+    Picture* pic = Find(address);
+    if (!pic) return nullptr;
+    int bucket = pic->svg ? BucketWidth(pixelW) : 0;
+    if (auto it = pic->rasters.find(bucket); it != pic->rasters.end()) {
+        it->second.lastUse = m_frame;
+        pic->lastBucket = bucket;
+        return it->second.sprite;
+    }
+    // One raster at a time per picture: a picture whose size animates catches up without a queue.
+    if (pic->loading.empty()) Start(address, *pic, bucket);
+    // Meanwhile, whatever raster of this picture was drawn last.
+    if (auto it = pic->rasters.find(pic->lastBucket); it != pic->rasters.end()) {
+        it->second.lastUse = m_frame;
+        return it->second.sprite;
+    }
+    return nullptr;
+}
+
+void SpriteCache::Start(const std::string& address, Picture& pic, int bucket) {
+    pic.loading.insert(bucket);
     ++m_pending;
     struct Result {
         SDL_Surface* surface = nullptr;
         std::optional<Vec2> natural;
         std::string error;
+        bool opaque = false;
     };
     auto res = std::make_shared<Result>();
+    std::string path = pic.path;
+    bool svg = pic.svg;
     m_assets.RunOnWorker(
         [res, path, bucket, svg] {
             auto text = ReadFileText(path, 32u << 20);
@@ -118,11 +159,16 @@ void SpriteCache::Start(const std::string& address, const std::string& key, int 
                 if (res->surface) res->natural = Vec2{float(res->surface->w), float(res->surface->h)};
             }
             SDL_RWclose(rw);
-            if (!res->surface) res->error = IMG_GetError();
+            if (!res->surface) {
+                res->error = IMG_GetError();
+                return;
+            }
+            res->opaque = IsOpaque(res->surface);
         },
-        [this, res, key, address, path] {
-            m_loading.erase(key);
+        [this, res, bucket, address, path] {
             --m_pending;
+            auto it = m_pictures.find(address);
+            if (it != m_pictures.end()) it->second.loading.erase(bucket);
             if (!res->surface) {
                 if (!m_failed.count(address)) Log("sprite: cannot load '" + address + "' (" + path + "): " + res->error);
                 m_failed.insert(address);
@@ -134,25 +180,25 @@ void SpriteCache::Start(const std::string& address, const std::string& key, int 
             sp->naturalSize = res->natural.value_or(Vec2{float(sp->width), float(sp->height)});
             m_natural[address] = sp->naturalSize;
             if (m_renderer) sp->texture = SDL_CreateTextureFromSurface(m_renderer->Sdl(), res->surface);
+            if (sp->texture) SDL_SetTextureBlendMode(sp->texture, SDL_BLENDMODE_BLEND);
+            sp->opaque = res->opaque;
             SDL_FreeSurface(res->surface);
             if (m_renderer && !sp->texture) {
                 Log("sprite: cannot make a texture for '" + address + "': " + SDL_GetError());
                 return;
             }
-            m_entries[key] = Entry{sp, m_frame};
+            if (it != m_pictures.end()) it->second.rasters[bucket] = Entry{sp, m_frame};
         });
 }
 
 void SpriteCache::Collect(int frame) {
     m_frame = frame;
     constexpr int kKeepFrames = 120;
-    for (auto it = m_entries.begin(); it != m_entries.end();) {
-        if (it->second.sprite.use_count() == 1 && frame - it->second.lastUse > kKeepFrames) {
-            it = m_entries.erase(it);
-        } else {
-            ++it;
+    for (auto& [addr, pic] : m_pictures)
+        for (auto it = pic.rasters.begin(); it != pic.rasters.end();) {
+            if (it->second.sprite.use_count() == 1 && frame - it->second.lastUse > kKeepFrames) it = pic.rasters.erase(it);
+            else ++it;
         }
-    }
 }
 
 }  // namespace engine

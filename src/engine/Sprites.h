@@ -24,6 +24,7 @@ struct Sprite {
     SDL_Texture* texture = nullptr;
     int width = 0, height = 0;  // texels
     Vec2 naturalSize;           // the picture's own size in design units
+    bool opaque = false;        // every texel is fully opaque: drawn without blending when untinted
 };
 
 class SpriteCache {
@@ -35,6 +36,8 @@ public:
     // or raster when none fits. Nothing while the first load is on its way, or for a picture that
     // cannot be read (logged once).
     std::shared_ptr<Sprite> Get(const std::string& address, float pixelW, float pixelH);
+    // Whether the raster drawn for that width is the one made for it (not a stand-in).
+    bool IsExact(const std::string& address, float pixelW) const;
     // The picture's own size, once known.
     std::optional<Vec2> NaturalSize(const std::string& address) const;
     bool Failed(const std::string& address) const { return m_failed.count(address) > 0; }
@@ -42,10 +45,10 @@ public:
     // End of frame: drops sprites that nobody holds and that were not asked for lately.
     void Collect(int frame);
     int Pending() const { return m_pending; }
-    size_t Count() const { return m_entries.size(); }
+    size_t Count() const;
     void Clear();
 
-    // The pixel width an SVG raster is made at for a wanted width (steps keep re-rasters rare).
+    // The pixel width an SVG raster is made at for a wanted width.
     static int BucketWidth(float pixelW);
 
 private:
@@ -53,16 +56,21 @@ private:
         std::shared_ptr<Sprite> sprite;
         int lastUse = 0;
     };
-    std::string Key(const std::string& address, int bucket) const { return address + "@" + std::to_string(bucket); }
-    void Start(const std::string& address, const std::string& key, int bucket, bool svg);
+    struct Picture {
+        std::string path;
+        bool svg = false;
+        std::map<int, Entry> rasters;  // by bucket width (0 for PNG)
+        std::set<int> loading;
+        int lastBucket = -1;  // the raster drawn last
+    };
+    Picture* Find(const std::string& address);
+    void Start(const std::string& address, Picture& pic, int bucket);
 
     Assets& m_assets;
     Renderer* m_renderer;
-    std::unordered_map<std::string, Entry> m_entries;
-    std::set<std::string> m_loading;
+    std::unordered_map<std::string, Picture> m_pictures;
     std::set<std::string> m_failed;
     std::map<std::string, Vec2> m_natural;
-    std::unordered_map<std::string, std::string> m_lastKey;  // address -> the key drawn last
     int m_pending = 0;
     int m_frame = 0;
 };

@@ -13,14 +13,26 @@ void Image::Draw(Renderer& r) {
     Rect local = o->LocalRect();
     if (m_sprite.empty()) {
         m_current.reset();
-        r.FillRect(xf, local, m_color);
+        r.FillRect(xf, local, DrawColor());
         return;
     }
     Engine* e = Engine::Current();
     if (!e) return;
     Vec2 px = r.PixelSize(xf, local);
-    m_current = e->Sprites().Get(m_sprite, px.x, px.y);
-    if (!m_current) return;
+    // The same picture at the same raster size as last frame needs no look-up.
+    int bucket = SpriteCache::BucketWidth(px.x);
+    if (!m_current || bucket != m_currentBucket || m_sprite != m_currentAddress) {
+        auto sp = e->Sprites().Get(m_sprite, px.x, px.y);
+        if (!sp) {
+            if (m_sprite != m_currentAddress) m_current.reset();
+            if (!m_current) return;
+        } else {
+            m_current = sp;
+            // Keep asking while a better-sized raster is on its way.
+            m_currentBucket = e->Sprites().IsExact(m_sprite, px.x) ? bucket : -1;
+            m_currentAddress = m_sprite;
+        }
+    }
     if (m_preserveAspect && m_current->naturalSize.x > 0 && m_current->naturalSize.y > 0 && local.w > 0 && local.h > 0) {
         float aspect = m_current->naturalSize.x / m_current->naturalSize.y;
         float w = local.w, h = local.h;
@@ -28,7 +40,7 @@ void Image::Draw(Renderer& r) {
         else h = w / aspect;
         local = {local.x + (local.w - w) / 2, local.y + (local.h - h) / 2, w, h};
     }
-    r.DrawTexture(m_current->texture, nullptr, xf, local, m_color);
+    r.DrawTexture(m_current->texture, nullptr, xf, local, DrawColor(), m_current->opaque);
 }
 
 void Image::SetNativeSize() {

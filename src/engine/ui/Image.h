@@ -25,6 +25,8 @@ public:
 
 private:
     std::shared_ptr<Sprite> m_current;  // keeps the drawn sprite alive while shown
+    std::string m_currentAddress;
+    int m_currentBucket = -1;
 };
 
 // Clips the drawing and the pointer hits of the object's descendants to its rectangle.

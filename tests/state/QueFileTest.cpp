@@ -1,0 +1,211 @@
+// QueFile: whole-file reads and writes on worker threads, failed writes, overlapping writes, and
+// a writer killed mid-write.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+#include <random>
+#include <thread>
+
+#include "engine/Log.h"
+#include "engine/Platform.h"
+#include "state/QueFile.h"
+#include "state/SaveData.h"
+#include "TestSupport.h"
+
+namespace {
+
+using Bytes = QueFile::Bytes;
+
+bool WaitEnd(const QueFile& f, std::chrono::seconds limit = std::chrono::seconds(10)) {
+    auto until = std::chrono::steady_clock::now() + limit;
+    while (!f.IsEnd()) {
+        if (std::chrono::steady_clock::now() > until) return false;
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    return true;
+}
+
+void WriteRaw(const std::string& path, const Bytes& b) {
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(b.data()), std::streamsize(b.size()));
+}
+
+Bytes Pattern(size_t size, uint8_t seed) {
+    Bytes b(size);
+    for (size_t i = 0; i < size; ++i) b[i] = uint8_t(seed + i * 7);
+    return b;
+}
+
+class QueFileTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::SetLogEcho(false);
+        engine::platform::SetDataDir(m_dir.Path());
+    }
+    void TearDown() override { engine::SetLogEcho(true); }
+    ScratchDir m_dir;
+};
+
+TEST_F(QueFileTest, ReadsMissingEmptyAndWrittenFiles) {
+    QueFile missing;
+    missing.LoadFileData("nothing.bin");
+    ASSERT_TRUE(WaitEnd(missing));
+    EXPECT_FALSE(missing.GetData());
+
+    WriteRaw(m_dir / "empty.bin", {});
+    QueFile empty;
+    empty.LoadFileData("empty.bin");
+    ASSERT_TRUE(WaitEnd(empty));
+    ASSERT_TRUE(empty.GetData());
+    EXPECT_TRUE(empty.GetData()->empty());
+
+    QueFile folder;
+    folder.LoadFullPathFileData(m_dir.Path());
+    ASSERT_TRUE(WaitEnd(folder));
+    EXPECT_FALSE(folder.GetData()) << "a folder is not a file";
+
+    Bytes block = SaveData::SaveDataToByte(SaveData());
+    QueFile w;
+    w.SaveFileData("save.bin", block);
+    EXPECT_EQ(w.Path(), m_dir.Path() + "/save.bin");
+    ASSERT_TRUE(WaitEnd(w));
+    QueFile r;
+    r.LoadFileData("save.bin");
+    ASSERT_TRUE(WaitEnd(r));
+    ASSERT_TRUE(r.GetData());
+    EXPECT_EQ(*r.GetData(), block);
+
+    QueFile other;
+    other.LoadFileData(m_dir.Path(), "save.bin");
+    ASSERT_TRUE(WaitEnd(other));
+    EXPECT_EQ(*other.GetData(), block);
+}
+
+TEST_F(QueFileTest, CacheFolderPair) {
+    Bytes b = Pattern(1000, 3);
+    QueFile w;
+    w.SaveAssetsFileData("clip.bin", b);
+    EXPECT_EQ(w.Path(), engine::platform::CacheDir() + "clip.bin");
+    ASSERT_TRUE(WaitEnd(w));
+    QueFile r;
+    r.LoadAssetsFileData("clip.bin");
+    ASSERT_TRUE(WaitEnd(r));
+    EXPECT_EQ(*r.GetData(), b);
+}
+
+// A read that blocks (a pipe with no writer yet) shows that a restarted worker lowers its flag.
+TEST_F(QueFileTest, StartingAgainLowersTheEndFlag) {
+    QueFile f;
+    f.LoadFileData("nothing.bin");
+    ASSERT_TRUE(WaitEnd(f));
+    std::string fifo = m_dir / "pipe";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    f.LoadFullPathFileData(fifo);
+    EXPECT_FALSE(f.IsEnd());
+    EXPECT_FALSE(f.GetData());
+    int fd = ::open(fifo.c_str(), O_WRONLY);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::write(fd, "abc", 3), 3);
+    ::close(fd);
+    ASSERT_TRUE(WaitEnd(f));
+    EXPECT_EQ(*f.GetData(), (Bytes{'a', 'b', 'c'}));
+}
+
+TEST_F(QueFileTest, FailedWritesEndAndKeepTheOldFile) {
+    Bytes old = Pattern(37, 1);
+    WriteRaw(m_dir / "save.bin", old);
+    // Root ignores permissions, so make the temporary file impossible instead: a folder in its place.
+    ASSERT_EQ(mkdir((m_dir / "save.bin.tmp").c_str(), 0700), 0);
+    QueFile w;
+    w.SaveFileData("save.bin", Pattern(37, 2));
+    ASSERT_TRUE(WaitEnd(w)) << "a failed write must still end";
+    QueFile r;
+    r.LoadFileData("save.bin");
+    ASSERT_TRUE(WaitEnd(r));
+    EXPECT_EQ(*r.GetData(), old);
+    EXPECT_TRUE(engine::LogContains("cannot write"));
+
+    // A data folder below a regular file cannot hold anything.
+    WriteRaw(m_dir / "plain", {1});
+    engine::platform::SetDataDir(m_dir / "plain/sub");
+    QueFile nowhere;
+    nowhere.SaveFileData("save.bin", old);
+    ASSERT_TRUE(WaitEnd(nowhere));
+    QueFile back;
+    back.LoadFileData("save.bin");
+    ASSERT_TRUE(WaitEnd(back));
+    EXPECT_FALSE(back.GetData());
+}
+
+TEST_F(QueFileTest, OverlappingWritesLeaveTheLaterBlockWhole) {
+    // Big blocks so the writes really overlap; the last one started must be what stays.
+    for (int round = 0; round < 5; ++round) {
+        std::vector<QueFile> writers(12);
+        for (size_t i = 0; i < writers.size(); ++i)
+            writers[i].SaveFileData("save.bin", Pattern(size_t(1) << 19, uint8_t(round * 16 + i)));
+        for (const QueFile& w : writers) ASSERT_TRUE(WaitEnd(w));
+        QueFile r;
+        r.LoadFileData("save.bin");
+        ASSERT_TRUE(WaitEnd(r));
+        EXPECT_EQ(*r.GetData(), Pattern(size_t(1) << 19, uint8_t(round * 16 + writers.size() - 1))) << "round " << round;
+    }
+}
+
+TEST_F(QueFileTest, DroppedWorkerFinishesOnItsOwn) {
+    {
+        QueFile w;
+        w.SaveFileData("save.bin", Pattern(37, 9));
+    }
+    Bytes want = Pattern(37, 9);
+    for (int i = 0; i < 2000; ++i) {
+        auto got = QueFile::ReadWholeFile(m_dir / "save.bin");
+        if (got && *got == want) return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    FAIL() << "the dropped write never landed";
+}
+
+// A child process saves in a loop and is killed at random moments; whatever moment the kill
+// hits, the file holds one whole block, old or new.
+TEST_F(QueFileTest, KilledWriterNeverLeavesAPartialFile) {
+    struct Case {
+        const char* what;
+        size_t size;
+        int rounds;
+    } cases[] = {{"save blocks", 37, 150}, {"large blocks", size_t(1) << 18, 60}};
+    std::mt19937 rng(20240601);
+    for (const Case& c : cases) {
+        const std::string path = m_dir / (std::string("crash-") + std::to_string(c.size) + ".bin");
+        const Bytes a = Pattern(c.size, 0x11), b = Pattern(c.size, 0x77);
+        ASSERT_TRUE(QueFile::WriteWholeFile(path, a, QueFile::NextWriteTicket()));
+        int sawB = 0;
+        for (int round = 0; round < c.rounds; ++round) {
+            pid_t pid = fork();
+            ASSERT_GE(pid, 0);
+            if (pid == 0) {
+                for (;;) {
+                    uint64_t t = QueFile::NextWriteTicket();
+                    QueFile::WriteWholeFile(path, (t & 1) ? b : a, t);
+                }
+            }
+            std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(0, 4000)(rng)));
+            kill(pid, SIGKILL);
+            int status = 0;
+            waitpid(pid, &status, 0);
+            auto got = QueFile::ReadWholeFile(path);
+            ASSERT_TRUE(got) << c.what << ", round " << round;
+            ASSERT_TRUE(*got == a || *got == b)
+                << c.what << ", round " << round << ": a block of " << got->size() << " bytes that is neither";
+            sawB += *got == b;
+        }
+        RecordProperty(std::string(c.what) + " new blocks seen", sawB);
+    }
+}
+
+}  // namespace
