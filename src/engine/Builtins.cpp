@@ -1,6 +1,7 @@
 // Registration of the engine's own components with their editor fields and operations.
 #include "engine/Camera.h"
 #include "engine/Registry.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/ui/Behaviours.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -30,6 +31,7 @@ void RegisterEngineComponents() {
         .State("pressed", &Button::m_pressed)
         .Op("Click", &Button::Click);
     RegisterBehaviourComponents();
+    RegisterAudioComponents();
 }
 
 }  // namespace engine
