@@ -106,4 +106,40 @@ TEST_F(ClipLoadTest, ClipsLoadByAddressOrPathAndAreShared) {
     EXPECT_EQ(engine::LogLines().size(), 3u);
 }
 
+TEST_F(ClipLoadTest, AsyncLoadsCompleteInALaterFrame) {
+    WriteAsset("audio/music.wav", AsString(MakeWav(2.0, 44100, 2)));
+    WriteAsset("catalog.json", R"({"music": "audio/music.wav"})");
+    StartEngine();
+    engine::AudioSystem& audio = m_engine->Audio();
+    std::vector<std::shared_ptr<AudioClip>> got;
+    int calls = 0;
+    auto keep = [&](std::shared_ptr<AudioClip> c) {
+        ++calls;
+        got.push_back(std::move(c));
+    };
+    audio.LoadClipAsync("music", keep);
+    audio.LoadClipAsync("audio/music.wav", keep);
+    audio.LoadClipAsync("nothing", keep);
+    EXPECT_EQ(calls, 0) << "never inside the call";
+    for (int i = 0; i < 100 && calls < 3; ++i) {
+        m_engine->GetAssets().WaitIdle();
+        RunFrames(1);
+    }
+    ASSERT_EQ(calls, 3);
+    ASSERT_NE(got[0], nullptr);
+    EXPECT_FLOAT_EQ(got[0]->Length(), 2.0f);
+    EXPECT_EQ(got[1], got[0]) << "loads of one file that crossed share the first clip";
+    EXPECT_EQ(got[2], nullptr);
+    EXPECT_EQ(LogCount("'nothing'"), 1);
+    EXPECT_EQ(audio.LoadClip("music"), got[0]);
+
+    // Already loaded: still delivered in a later frame.
+    audio.LoadClipAsync("music", keep);
+    EXPECT_EQ(calls, 3);
+    m_engine->GetAssets().WaitIdle();
+    RunFrames(1);
+    ASSERT_EQ(calls, 4);
+    EXPECT_EQ(got[3], got[0]);
+}
+
 }  // namespace

@@ -36,24 +36,52 @@ AudioSystem::AudioSystem(const std::string& output, Assets* assets) : m_assets(a
 
 AudioSystem::~AudioSystem() = default;
 
-std::shared_ptr<AudioClip> AudioSystem::LoadClip(const std::string& address) {
-    if (address.empty()) return nullptr;
-    std::string path = m_assets ? m_assets->PathOfSpriteOrFile(address) : std::string();
-    if (path.empty()) {
-        Log("Audio: no clip at address '" + address + "'");
-        return nullptr;
-    }
-    // By file, so an address and the plain path of the same file share one clip.
-    auto& slot = m_clips[path];
-    if (auto clip = slot.lock()) return clip;
+std::string AudioSystem::PathOf(const std::string& address) const {
+    std::string path = m_assets && !address.empty() ? m_assets->PathOfSpriteOrFile(address) : std::string();
+    if (path.empty() && !address.empty()) Log("Audio: no clip at address '" + address + "'");
+    return path;
+}
+
+namespace {
+std::shared_ptr<AudioClip> Decode(const std::string& path, const std::string& address) {
     auto bytes = ReadFileText(path);
     if (!bytes) {
         Log("Audio: cannot read clip '" + address + "' (" + path + ")");
         return nullptr;
     }
-    auto clip = AudioClip::FromMemory(std::vector<uint8_t>(bytes->begin(), bytes->end()), address);
+    return AudioClip::FromMemory(std::vector<uint8_t>(bytes->begin(), bytes->end()), address);
+}
+}  // namespace
+
+std::shared_ptr<AudioClip> AudioSystem::LoadClip(const std::string& address) {
+    std::string path = PathOf(address);
+    if (path.empty()) return nullptr;
+    // By file, so an address and the plain path of the same file share one clip.
+    auto& slot = m_clips[path];
+    if (auto clip = slot.lock()) return clip;
+    auto clip = Decode(path, address);
     slot = clip;
     return clip;
+}
+
+void AudioSystem::LoadClipAsync(const std::string& address, std::function<void(std::shared_ptr<AudioClip>)> done) {
+    std::string path = PathOf(address);
+    auto result = std::make_shared<std::shared_ptr<AudioClip>>();
+    std::function<void()> job;
+    if (!path.empty()) {
+        if (auto cached = m_clips[path].lock()) *result = cached;
+        else job = [result, path, address] { *result = Decode(path, address); };
+    }
+    if (!m_assets) return done(*result);
+    m_assets->RunOnWorker(job ? job : [] {}, [this, result, path, done = std::move(done)] {
+        if (*result && !path.empty()) {
+            // Two loads of one file may cross: the first decoded clip wins.
+            auto& slot = m_clips[path];
+            if (auto cached = slot.lock()) *result = cached;
+            else slot = *result;
+        }
+        done(*result);
+    });
 }
 
 }  // namespace engine

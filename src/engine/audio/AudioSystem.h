@@ -1,6 +1,7 @@
 // The engine's audio service: the output picked at start, the mixer, and clips by asset address.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -29,8 +30,13 @@ public:
     // A clip by catalog address or by a path below the asset folder, decoded once and shared
     // while in use; nullptr and one log line when it is missing or cannot be decoded.
     std::shared_ptr<AudioClip> LoadClip(const std::string& address);
+    // The same, decoded on the asset worker (long music takes a tenth of a second and more);
+    // done runs on the main thread in a later frame, also when the clip was already loaded.
+    void LoadClipAsync(const std::string& address, std::function<void(std::shared_ptr<AudioClip>)> done);
 
 private:
+    // The file of an address; empty (and one log line) when there is none.
+    std::string PathOf(const std::string& address) const;
     std::unique_ptr<AudioOutput> m_output;
     AudioMixer m_mixer;
     Assets* m_assets;

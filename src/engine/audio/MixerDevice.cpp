@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <atomic>
 #include <mutex>
 
 namespace engine::mixer_device {
@@ -13,7 +14,7 @@ enum class Kind { None, Dummy, Real };
 
 struct State {
     std::mutex mutex;
-    Kind kind = Kind::None;
+    std::atomic<Kind> kind = Kind::None;
     int users = 0;      // outputs alive
     int realUsers = 0;  // outputs that play through the device
 };
@@ -34,7 +35,8 @@ bool OpenLocked(bool real, std::string& error) {
     }
     Mix_Init(MIX_INIT_OGG);
     // No format changes allowed: SDL converts for the device, and decoded clips keep one format.
-    if (Mix_OpenAudioDevice(kRate, AUDIO_S16SYS, kChannels, 1024, nullptr, 0) != 0) {
+    // The dummy device only decodes; small buffers make closing it quick (closing waits for one).
+    if (Mix_OpenAudioDevice(kRate, AUDIO_S16SYS, kChannels, real ? 1024 : 256, nullptr, 0) != 0) {
         error = Mix_GetError();
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -91,9 +93,10 @@ DecodeScope::~DecodeScope() {
 }
 
 void ForgetChunk(void* chunk) {
-    State& s = S();
-    std::lock_guard lock(s.mutex);
-    if (s.kind == Kind::None || !chunk) return;
+    // Only the sound device reads chunks while playing; no lock, so freeing a clip never waits
+    // for a decode on the worker. Clips are freed on the main thread, which alone opens and
+    // closes the device.
+    if (S().kind != Kind::Real || !chunk) return;
     int n = Mix_AllocateChannels(-1);
     for (int i = 0; i < n; ++i)
         if (Mix_GetChunk(i) == chunk) Mix_HaltChannel(i);
