@@ -1,0 +1,107 @@
+// Drawing: hierarchy order, hidden objects, colour and alpha, rotation, masks, sprites by address.
+#include "TestSupport.h"
+
+#include <vector>
+
+#include "engine/Log.h"
+
+#include "engine/Object.h"
+#include "engine/Renderer.h"
+#include "engine/Scene.h"
+#include "engine/Sprites.h"
+#include "engine/ui/Image.h"
+
+using engine::Object;
+using engine::Vec2;
+
+namespace {
+
+class Draw : public test::EngineFixture {
+protected:
+    Object* Rect(Object* parent, const char* name, Vec2 pos, Vec2 size, const char* color) {
+        Object* o = parent ? parent->AddChild(name) : m_engine->GetWorld().RootScene()->CreateRoot(name);
+        o->SetLocalPosition(pos);
+        o->SetSize(size);
+        o->AddComponent<engine::Image>()->m_color = *engine::Color::Parse(color);
+        return o;
+    }
+    // The pixel at design coordinates from the bottom-left corner, as 0xRRGGBB.
+    uint32_t Pixel(int x, int y) {
+        std::vector<uint32_t> px;
+        EXPECT_TRUE(m_engine->GetRenderer()->ReadPixels(px));
+        return px[size_t(959 - y) * 540 + size_t(x)] & 0xFFFFFF;
+    }
+};
+
+TEST_F(Draw, ChildrenDrawOverParentsAndHiddenObjectsNotAtAll) {
+    Object* back = Rect(nullptr, "Back", {0, 0}, {540, 960}, "#0000FF");
+    Rect(back, "Front", {0, 0}, {100, 100}, "#FF0000");
+    Object* hidden = Rect(back, "Hidden", {200, 0}, {100, 100}, "#00FF00");
+    hidden->SetActive(false);
+    m_engine->Draw();
+    EXPECT_EQ(Pixel(270, 480), 0xFF0000u);
+    EXPECT_EQ(Pixel(470, 480), 0x0000FFu);
+    EXPECT_EQ(Pixel(10, 10), 0x0000FFu);
+}
+
+TEST_F(Draw, AlphaBlendsAndRotationTurnsTheRectangle) {
+    Object* back = Rect(nullptr, "Back", {0, 0}, {540, 960}, "#000000");
+    Rect(back, "Half", {-150, 0}, {100, 100}, "#FFFFFF80");
+    Object* bar = Rect(back, "Bar", {150, 0}, {200, 20}, "#FF0000");
+    bar->SetLocalRotation(90);  // a tall bar now
+    m_engine->Draw();
+    uint32_t half = Pixel(120, 480);
+    EXPECT_NEAR(int(half & 0xFF), 128, 2);
+    EXPECT_EQ(Pixel(420, 560), 0xFF0000u);  // 80 units above the centre of the bar
+    EXPECT_EQ(Pixel(490, 480), 0x000000u);  // beside it
+}
+
+TEST_F(Draw, MasksClipTheirChildren) {
+    Object* back = Rect(nullptr, "Back", {0, 0}, {540, 960}, "#000000");
+    Object* view = Rect(back, "View", {0, 0}, {100, 100}, "#000000");
+    view->AddComponent<engine::RectMask>();
+    Rect(view, "Content", {0, 0}, {300, 300}, "#00FF00");
+    m_engine->Draw();
+    EXPECT_EQ(Pixel(270, 480), 0x00FF00u);
+    EXPECT_EQ(Pixel(270, 600), 0x000000u);  // outside the mask
+}
+
+TEST_F(Draw, SpritesLoadLaterAndAreFreedWhenNobodyShowsThem) {
+    // A 2 x 2 opaque red SVG.
+    WriteAsset("red.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="2" height="2"><rect width="2" height="2" fill="#ff0000"/></svg>)");
+    Object* back = Rect(nullptr, "Back", {0, 0}, {540, 960}, "#000000");
+    Object* pic = Rect(back, "Pic", {0, 0}, {100, 100}, "#FFFFFF");
+    pic->GetComponent<engine::Image>()->SetSprite("red.svg");
+    m_engine->Frame();  // asks for the raster
+    EXPECT_EQ(m_engine->Sprites().Count(), 0u);
+    for (int i = 0; i < 100 && m_engine->Sprites().Count() == 0; ++i) {
+        m_engine->GetAssets().WaitIdle();
+        m_engine->Frame();
+    }
+    ASSERT_EQ(m_engine->Sprites().Count(), 1u);
+    EXPECT_EQ(Pixel(270, 480), 0xFF0000u);
+    // Rasterised at the drawn size, not the picture's own.
+    auto sp = m_engine->Sprites().Get("red.svg", 100, 100);
+    ASSERT_TRUE(sp);
+    EXPECT_EQ(sp->width, 100);
+    EXPECT_EQ(sp->naturalSize, (Vec2{2, 2}));
+    sp.reset();
+    pic->Destroy();
+    RunFrames(200);
+    EXPECT_EQ(m_engine->Sprites().Count(), 0u);
+}
+
+TEST_F(Draw, AMissingPictureIsLoggedOnceAndDrawsNothing) {
+    Object* back = Rect(nullptr, "Back", {0, 0}, {540, 960}, "#000000");
+    Rect(back, "Pic", {0, 0}, {100, 100}, "#FFFFFF")->GetComponent<engine::Image>()->SetSprite("nope.svg");
+    for (int i = 0; i < 20; ++i) {
+        m_engine->GetAssets().WaitIdle();
+        m_engine->Frame();
+    }
+    EXPECT_EQ(Pixel(270, 480), 0x000000u);
+    int lines = 0;
+    for (auto& l : engine::LogLines()) lines += l.find("nope.svg") != std::string::npos;
+    EXPECT_EQ(lines, 1);
+}
+
+}  // namespace
