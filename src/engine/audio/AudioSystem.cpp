@@ -1,5 +1,7 @@
 #include "engine/audio/AudioSystem.h"
 
+#include <SDL_thread.h>
+
 #include "engine/Assets.h"
 #include "engine/FileUtil.h"
 #include "engine/Log.h"
@@ -70,7 +72,13 @@ void AudioSystem::LoadClipAsync(const std::string& address, std::function<void(s
     std::function<void()> job;
     if (!path.empty()) {
         if (auto cached = m_clips[path].lock()) *result = cached;
-        else job = [result, path, address] { *result = Decode(path, address); };
+        else
+            job = [result, path, address] {
+                *result = Decode(path, address);
+                // SDL keeps error text per thread and frees it for threads it did not make only
+                // when asked.
+                SDL_TLSCleanup();
+            };
     }
     if (!m_assets) return done(*result);
     m_assets->RunOnWorker(job ? job : [] {}, [this, result, path, done = std::move(done)] {
