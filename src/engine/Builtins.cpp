@@ -3,6 +3,7 @@
 #include "engine/Registry.h"
 #include "engine/anim/Animator.h"
 #include "engine/ui/Behaviours.h"
+#include "engine/text/Text.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/Image.h"
@@ -36,6 +37,7 @@ void RegisterEngineComponents() {
     RegisterAnimComponents();
     RegisterEventTrigger();
     RegisterScrollRect();
+    RegisterTextComponents();
 }
 
 }  // namespace engine
