@@ -15,6 +15,6 @@ inline constexpr const char* AD3_TOP_BANNER_ID = "banner";
 inline constexpr const char* AD3_GAME_ID = "3904117";
 
 // The game's own store page (the review prompt, the title's fallback link).
-inline constexpr const char* STORE_PAGE = "https://play.google.com/store/apps/details?id=com.Quenbrook.Lockbox27";
+inline constexpr const char* STORE_PAGE = "https://store.example/apps/details?id=com.Quenbrook.Lockbox27";
 
 }  // namespace config

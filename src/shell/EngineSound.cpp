@@ -9,7 +9,6 @@
 #include "engine/Log.h"
 #include "engine/Object.h"
 
-#ifdef LOCKBOX_HAS_ENGINE_AUDIO
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
@@ -54,13 +53,6 @@ void EngineSound::Collect(engine::Object& holder, engine::Object*) {
         m_sources.push_back(std::make_unique<EngineSource>(s));
     m_mixer = std::make_unique<EngineMixer>();
 }
-#else
-namespace {
-SoundClip LoadClip(const std::string&) { return nullptr; }
-}  // namespace
-
-void EngineSound::Collect(engine::Object&, engine::Object*) {}
-#endif
 
 EngineSound::EngineSound() = default;
 EngineSound::~EngineSound() = default;

@@ -8,11 +8,6 @@
 
 #include "shell/SoundChannels.h"
 
-// The engine's audio arrives in steps; until its sources exist the channels stay silent.
-#if __has_include("engine/audio/AudioSource.h")
-#define LOCKBOX_HAS_ENGINE_AUDIO 1
-#endif
-
 namespace engine {
 class Object;
 }

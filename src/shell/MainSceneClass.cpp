@@ -65,14 +65,21 @@ void MainSceneClass::OnDestroy() {
 void MainSceneClass::SwitchScene() {
     engine::Engine* e = engine::Engine::Current();
     SetLoadingVisible(true);
-    if (e && !m_scene.empty()) e->Scenes().UnloadSceneAsync(m_scene);
+    // A scene still loading is unloaded by its own completion below.
+    if (e && !m_scene.empty() && e->GetWorld().FindScene(m_scene)) e->Scenes().UnloadSceneAsync(m_scene);
     m_scene = m_nextScene;
     ++m_switchCount;
     if (e && !m_scene.empty()) {
         auto op = e->Scenes().LoadSceneAsync(m_scene);
-        std::string name = m_scene;
-        op->Completed = [name](engine::AsyncOp& done) {
-            if (!done.Succeeded()) engine::Log("scene '" + name + "' could not be loaded");
+        std::weak_ptr<int> alive = m_alive;
+        op->Completed = [this, alive, name = m_scene](engine::AsyncOp& done) {
+            if (!done.Succeeded()) {
+                engine::Log("scene '" + name + "' could not be loaded");
+                return;
+            }
+            // Replaced while it was loading: it must not stay beside the new one.
+            engine::Engine* eng = engine::Engine::Current();
+            if (eng && (alive.expired() || m_scene != name)) eng->Scenes().UnloadSceneAsync(name);
         };
     }
 }

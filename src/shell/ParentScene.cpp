@@ -7,7 +7,6 @@
 #include "engine/Platform.h"
 #include "engine/World.h"
 #include "shell/BOMatScript.h"
-#include "shell/EngineSound.h"
 #include "shell/MainSceneClass.h"
 #include "shell/MyBannerBase.h"
 #include "shell/PurposeWindow.h"
@@ -162,9 +161,7 @@ void ParentScene::SeAllLoopStop() {
 }
 void ParentScene::VoicePlay(const std::string& name) {
     if (!m_main_scene || !GlobalData::IsVoiceAsset()) return;
-#ifdef LOCKBOX_HAS_ENGINE_AUDIO
     if (SoundClip clip = GlobalData::GetVoiceData(name)) m_main_scene->VoicePlay(clip);
-#endif
 }
 
 void ParentScene::KetteiSePlay() { SEPlay(GLOBAL_SE_OK_NO); }
