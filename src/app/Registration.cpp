@@ -2,12 +2,14 @@
 
 #include "engine/Registry.h"
 #include "script/QueScript.h"
+#include "shell/ShellRegistration.h"
 
 namespace app {
 
 void RegisterAllComponents() {
     engine::RegisterEngineComponents();
     RegisterScriptComponents();
+    RegisterShellComponents();
 }
 
 }  // namespace app
