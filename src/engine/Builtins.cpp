@@ -1,9 +1,12 @@
 // Registration of the engine's own components with their editor fields and operations.
 #include "engine/Camera.h"
 #include "engine/Registry.h"
+#include "engine/anim/Animator.h"
 #include "engine/ui/Behaviours.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventTrigger.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScrollRect.h"
 
 namespace engine {
 
@@ -30,6 +33,9 @@ void RegisterEngineComponents() {
         .State("pressed", &Button::m_pressed)
         .Op("Click", &Button::Click);
     RegisterBehaviourComponents();
+    RegisterAnimComponents();
+    RegisterEventTrigger();
+    RegisterScrollRect();
 }
 
 }  // namespace engine
