@@ -2,6 +2,7 @@
 #include "engine/Camera.h"
 #include "engine/Registry.h"
 #include "engine/anim/Animator.h"
+#include "engine/text/Text.h"
 #include "engine/ui/Behaviours.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventTrigger.h"
@@ -36,6 +37,7 @@ void RegisterEngineComponents() {
     RegisterAnimComponents();
     RegisterEventTrigger();
     RegisterScrollRect();
+    RegisterTextComponents();
 }
 
 }  // namespace engine
