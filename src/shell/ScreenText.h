@@ -1,16 +1,15 @@
-// Texts and tints of the screens' UI text elements, through the registry's "text" field, so the
-// screens work with whichever text element the scene carries.
+// Small helpers of the title, menu and credits screens: captions by string identifier, showing
+// and hiding referenced objects, caption tints.
 #pragma once
 
 #include <string>
 #include <string_view>
 
-#include "engine/Math.h"
-
 namespace engine {
 class Component;
 class Graphic;
 class Object;
+class Text;
 }  // namespace engine
 
 namespace screens {
@@ -18,13 +17,11 @@ namespace screens {
 // An active object by name or path across the loaded scenes; nullptr when there is none.
 engine::Object* FindObject(std::string_view nameOrPath);
 
-// Sets the text of a text element (a component with a "text" field), or of the first such
-// component on an object. Nothing for a null or text-less target.
-void SetText(engine::Component* textElement, const std::string& text);
-void SetText(engine::Object* obj, const std::string& text);
-// The string table's text of an identifier on the element.
-void SetTextId(engine::Component* textElement, std::string_view textId);
-std::string GetText(const engine::Component* textElement);
+// Captions; nothing for a null element or object, or an object without a text element.
+void SetText(engine::Text* text, const std::string& value);
+void SetText(engine::Object* obj, const std::string& value);
+void SetTextId(engine::Text* text, std::string_view textId);
+std::string GetText(const engine::Text* text);
 
 // Shows or hides the object of a component (nothing for null).
 void SetActive(engine::Component* c, bool active);
