@@ -61,7 +61,8 @@ def uses(root):
         for folder, dirs, files in os.walk(os.path.join(root, top)):
             dirs.sort()
             rel = os.path.relpath(folder, root)
-            if rel.startswith(os.path.join("assets", "strings")):
+            # The main table's own sources, and the story scripts, whose grids carry their own texts.
+            if rel.startswith(os.path.join("assets", "strings")) or rel.startswith(os.path.join("assets", "scripts")):
                 continue
             for name in sorted(files):
                 path = os.path.join(folder, name)

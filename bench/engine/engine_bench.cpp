@@ -51,6 +51,18 @@ struct Setup {
     }
 };
 
+// Builds the document into a new scene (joining it awakes every component); the unload is not timed.
+void BuildIntoScene(benchmark::State& state, engine::Engine& e, const nlohmann::json& doc) {
+    auto r = engine::BuildDocument(doc, "bench.json", nullptr);
+    if (!r.Ok()) state.SkipWithError(r.ErrorText().c_str());
+    engine::Scene* scene = e.GetWorld().CreateScene("Bench");
+    for (auto& root : r.roots) scene->AddRoot(std::move(root));
+    state.PauseTiming();
+    e.GetWorld().UnloadScene(scene);
+    e.GetWorld().FlushDestroyed();
+    state.ResumeTiming();
+}
+
 void BM_BuildScene1000(benchmark::State& state) {
     Setup s;
     engine::EngineOptions o;
@@ -61,15 +73,7 @@ void BM_BuildScene1000(benchmark::State& state) {
     for (auto _ : state) {
         std::string err;
         auto parsed = engine::ParseJson(text, "bench.json", err);
-        auto r = engine::BuildDocument(*parsed, "bench.json", nullptr);
-        if (!r.Ok()) state.SkipWithError(r.ErrorText().c_str());
-        // Joining the scene awakes every component.
-        engine::Scene* scene = e.GetWorld().CreateScene("Bench");
-        for (auto& root : r.roots) scene->AddRoot(std::move(root));
-        state.PauseTiming();
-        e.GetWorld().UnloadScene(scene);
-        e.GetWorld().FlushDestroyed();
-        state.ResumeTiming();
+        BuildIntoScene(state, e, *parsed);
     }
 }
 BENCHMARK(BM_BuildScene1000)->Unit(benchmark::kMillisecond);
@@ -82,15 +86,7 @@ void BM_InstantiateParsed1000(benchmark::State& state) {
     engine::Engine e(o);
     std::string err;
     auto parsed = engine::ParseJson(BigScene(1000).dump(), "bench.json", err);
-    for (auto _ : state) {
-        auto r = engine::BuildDocument(*parsed, "bench.json", nullptr);
-        engine::Scene* scene = e.GetWorld().CreateScene("Bench");
-        for (auto& root : r.roots) scene->AddRoot(std::move(root));
-        state.PauseTiming();
-        e.GetWorld().UnloadScene(scene);
-        e.GetWorld().FlushDestroyed();
-        state.ResumeTiming();
-    }
+    for (auto _ : state) BuildIntoScene(state, e, *parsed);
 }
 BENCHMARK(BM_InstantiateParsed1000)->Unit(benchmark::kMillisecond);
 

@@ -16,6 +16,10 @@ public:
 
     Color m_color = Color::White();
     bool m_raycastTarget = true;
+    // A second colour multiplied in at draw time, owned by widgets (a button's press tint), so
+    // animating m_color and tinting never overwrite each other.
+    Color m_tint = Color::White();
+    Color DrawColor() const { return m_color * m_tint; }
 
     Color GetColor() const { return m_color; }
     void SetColor(Color c) { m_color = c; }

@@ -102,6 +102,17 @@ TEST(RichText, ManyDistinctStylesDoNotOverflow) {
     for (uint16_t st : rt.styleIndex) ASSERT_LT(st, rt.styles.size());
 }
 
+TEST(RichText, TextFullOfBracketsStaysFast) {
+    // Each '<' without a '>' must not rescan the rest of the text.
+    std::u32string s(200000, U'<');
+    RichText rt = ParseRichText(s, true);
+    EXPECT_EQ(rt.visible.size(), s.size());
+    std::u32string t;
+    for (int i = 0; i < 50000; ++i) t += U"<x";
+    t += U">";
+    EXPECT_EQ(ParseRichText(t, true).visible.size(), t.size());
+}
+
 TEST(Utf8, BadBytesBecomeReplacementCharacters) {
     const std::string cases[] = {std::string("\xC3", 1), "\xE3\x81", "\xFF", "\xC0\xAF", "\xED\xA0\x80", "a\x80" "b"};
     for (const std::string& c : cases) {

@@ -159,3 +159,24 @@ TEST_F(TextElement, GalleryShowsEveryLanguageWithoutMissingGlyphs) {
     EXPECT_GT(reading->LocalPosition().y, base->GetObject()->LocalPosition().y);
     EXPECT_TRUE(engine->GetRenderer()->SavePNG("text_gallery.png"));
 }
+
+TEST_F(TextElement, FullAtlasStartsAgainAndKeepsDrawing) {
+    // 300 different ideographs at 200 px fill the atlas's pages several times over.
+    std::string many;
+    for (char32_t c = 0x4E00; c < 0x4E00 + 300; ++c) {
+        many += char(0xE0 | (c >> 12));
+        many += char(0x80 | ((c >> 6) & 0x3F));
+        many += char(0x80 | (c & 0x3F));
+    }
+    Text* t = MakeText(many, {540, 960});
+    t->m_fontSize = 200;
+    t->m_horizontalOverflow = HorizontalWrapMode::Overflow;
+    t->m_verticalOverflow = VerticalWrapMode::Overflow;
+    engine->Frame();
+    Text* small = MakeText("still here", {300, 60});
+    small->m_fontSize = 24;
+    for (int i = 0; i < 3; ++i) engine->Frame();
+    int lit = 0, red = 0;
+    Count(lit, red);
+    EXPECT_GT(lit, 100);
+}

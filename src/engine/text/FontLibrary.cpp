@@ -51,11 +51,6 @@ bool IsCjkScript(hb_script_t s) {
 
 std::string StyleKey(bool bold, bool italic) { return std::string(bold ? "b" : "-") + (italic ? "i" : "-"); }
 
-std::map<std::string, hb_blob_t*>& Blobs() {
-    static std::map<std::string, hb_blob_t*> blobs;
-    return blobs;
-}
-
 }  // namespace
 
 FontFace::~FontFace() {
@@ -84,9 +79,10 @@ FontLibrary::FontLibrary() {
 
 FontLibrary::~FontLibrary() {
     m_faces.clear();
-    for (auto& [path, blob] : Blobs()) hb_blob_destroy(blob);
-    Blobs().clear();
+    for (auto& [path, blob] : m_blobs) hb_blob_destroy(blob);
+    m_blobs.clear();
     if (m_ft) FT_Done_FreeType(m_ft);
+    if (m_fcOk) FcFini();
 }
 
 std::string FontLibrary::CjkFamily(const std::string& language) {
@@ -102,7 +98,7 @@ std::string FontLibrary::CjkFamily(const std::string& language) {
     return "Noto Sans CJK JP";
 }
 
-FontFace* FontLibrary::Load(const std::string& path, int index, const std::string& family, bool bold, bool italic) {
+FontFace* FontLibrary::Load(const std::string& path, int index, const std::string& family) {
     std::string key = path + "#" + std::to_string(index);
     auto it = m_faces.find(key);
     if (it != m_faces.end()) return it->second.get();
@@ -114,7 +110,7 @@ FontFace* FontLibrary::Load(const std::string& path, int index, const std::strin
         m_faces[key] = nullptr;
         return nullptr;
     }
-    hb_blob_t*& blob = Blobs()[path];
+    hb_blob_t*& blob = m_blobs[path];
     if (!blob) blob = hb_blob_create_from_file(path.c_str());
     hb_face_t* hbFace = hb_face_create(blob, unsigned(index));
     face->hb = hb_font_create(hbFace);  // scale defaults to units per em: layout is size-free
@@ -130,8 +126,9 @@ FontFace* FontLibrary::Load(const std::string& path, int index, const std::strin
     face->path = path;
     face->index = index;
     face->family = family;
-    face->bold = bold;
-    face->italic = italic;
+    // The file's own style: fontconfig reports styles it would synthesise as if the face had them.
+    face->bold = (face->ft->style_flags & FT_STYLE_FLAG_BOLD) != 0;
+    face->italic = (face->ft->style_flags & FT_STYLE_FLAG_ITALIC) != 0;
     FontFace* raw = face.get();
     m_faces[key] = std::move(face);
     return raw;
@@ -159,13 +156,10 @@ FontFace* FontLibrary::Find(const std::string& family, bool bold, bool italic) {
             for (int n = 0; FcPatternGetString(m, FC_FAMILY, n, &name) == FcResultMatch; ++n)
                 if (strcasecmp(reinterpret_cast<const char*>(name), family.c_str()) == 0) same = true;
             FcChar8* file = nullptr;
-            int index = 0, weight = FC_WEIGHT_REGULAR, slant = FC_SLANT_ROMAN;
+            int index = 0;
             FcPatternGetInteger(m, FC_INDEX, 0, &index);
-            FcPatternGetInteger(m, FC_WEIGHT, 0, &weight);
-            FcPatternGetInteger(m, FC_SLANT, 0, &slant);
             if (same && FcPatternGetString(m, FC_FILE, 0, &file) == FcResultMatch)
-                result = Load(reinterpret_cast<const char*>(file), index, family, weight >= FC_WEIGHT_DEMIBOLD,
-                              slant != FC_SLANT_ROMAN);
+                result = Load(reinterpret_cast<const char*>(file), index, family);
             FcPatternDestroy(m);
         }
         FcPatternDestroy(pat);
@@ -226,16 +220,13 @@ FontFace* FontLibrary::AnyFontWith(char32_t cp, bool bold, bool italic) {
             FcCharSet* fcs = nullptr;
             FcChar8* file = nullptr;
             FcChar8* fam = nullptr;
-            int index = 0, weight = FC_WEIGHT_REGULAR, slant = FC_SLANT_ROMAN;
+            int index = 0;
             if (FcPatternGetCharSet(set->fonts[i], FC_CHARSET, 0, &fcs) != FcResultMatch || !FcCharSetHasChar(fcs, cp))
                 continue;
             if (FcPatternGetString(set->fonts[i], FC_FILE, 0, &file) != FcResultMatch) continue;
             FcPatternGetString(set->fonts[i], FC_FAMILY, 0, &fam);
             FcPatternGetInteger(set->fonts[i], FC_INDEX, 0, &index);
-            FcPatternGetInteger(set->fonts[i], FC_WEIGHT, 0, &weight);
-            FcPatternGetInteger(set->fonts[i], FC_SLANT, 0, &slant);
-            FontFace* f = Load(reinterpret_cast<const char*>(file), index, fam ? reinterpret_cast<const char*>(fam) : "",
-                               weight >= FC_WEIGHT_DEMIBOLD, slant != FC_SLANT_ROMAN);
+            FontFace* f = Load(reinterpret_cast<const char*>(file), index, fam ? reinterpret_cast<const char*>(fam) : "");
             if (f && f->HasGlyph(cp)) result = f;
         }
         if (set) FcFontSetDestroy(set);

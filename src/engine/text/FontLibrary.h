@@ -54,7 +54,7 @@ public:
 
 private:
     FontLibrary();
-    FontFace* Load(const std::string& path, int index, const std::string& family, bool bold, bool italic);
+    FontFace* Load(const std::string& path, int index, const std::string& family);
     const std::vector<FontFace*>& Chain(hb_script_t script, const std::string& language, const std::string& family,
                                         bool bold, bool italic);
     FontFace* AnyFontWith(char32_t cp, bool bold, bool italic);
@@ -65,6 +65,7 @@ private:
     std::map<std::string, FontFace*> m_byFamily;               // by family#style (null: missing)
     std::map<std::string, std::vector<FontFace*>> m_chains;
     std::map<uint64_t, FontFace*> m_anyFont;                   // cp + style -> face (null: none)
+    std::map<std::string, hb_blob_t*> m_blobs;                 // font files, shared by their faces
 };
 
 }  // namespace engine

@@ -64,15 +64,12 @@ bool ParseOpen(std::u32string_view body, OpenTag& tag) {
     return true;
 }
 
-TextStyle StyleOf(const std::vector<OpenTag>& stack) {
-    TextStyle s;
-    for (const OpenTag& t : stack) {
-        switch (t.kind) {
-            case TagKind::Bold: s.bold = true; break;
-            case TagKind::Italic: s.italic = true; break;
-            case TagKind::Size: s.size = t.size; break;
-            case TagKind::Color: s.hasColor = true; s.color = t.color; break;
-        }
+TextStyle Apply(TextStyle s, const OpenTag& t) {
+    switch (t.kind) {
+        case TagKind::Bold: s.bold = true; break;
+        case TagKind::Italic: s.italic = true; break;
+        case TagKind::Size: s.size = t.size; break;
+        case TagKind::Color: s.hasColor = true; s.color = t.color; break;
     }
     return s;
 }
@@ -87,6 +84,8 @@ RichText ParseRichText(std::u32string_view src, bool enabled) {
     out.styleIndex.reserve(src.size());
     out.visibleIndex.assign(src.size(), -1);
     std::vector<OpenTag> stack;
+    // The style in force after each open tag, so that deep unclosed markup stays linear.
+    std::vector<TextStyle> stackStyles;
     uint16_t style = 0;
     using StyleKey = std::tuple<bool, bool, float, bool, float, float, float, float>;
     auto keyOf = [](const TextStyle& t) {
@@ -95,7 +94,7 @@ RichText ParseRichText(std::u32string_view src, bool enabled) {
     std::map<StyleKey, uint16_t> known{{keyOf(TextStyle{}), 0}};
 
     auto restyle = [&] {
-        TextStyle s = StyleOf(stack);
+        TextStyle s = stackStyles.empty() ? TextStyle{} : stackStyles.back();
         auto [it, added] = known.emplace(keyOf(s), uint16_t(out.styles.size()));
         if (added) {
             // The index is 16 bits: a text with endless distinct styles keeps the last one.
@@ -114,15 +113,30 @@ RichText ParseRichText(std::u32string_view src, bool enabled) {
         out.styleIndex.push_back(style);
     };
 
+    // Where the next '<' and '>' are, so that a text full of brackets stays linear.
+    constexpr size_t npos = std::u32string_view::npos;
+    std::vector<size_t> nextLt, nextClose;
+    if (enabled) {
+        nextLt.assign(src.size(), npos);
+        nextClose.assign(src.size(), npos);
+        size_t lt = npos, gt = npos;
+        for (size_t i = src.size(); i-- > 0;) {
+            if (src[i] == '<') lt = i;
+            if (src[i] == '>') gt = i;
+            nextLt[i] = lt;
+            nextClose[i] = gt;
+        }
+    }
+
     for (size_t i = 0; i < src.size();) {
         if (!enabled || src[i] != '<') {
             emit(i++);
             continue;
         }
-        size_t close = src.find('>', i + 1);
-        size_t nextOpen = src.find('<', i + 1);
+        size_t close = nextClose[i];
+        size_t nextOpen = i + 1 < src.size() ? nextLt[i + 1] : npos;
         bool consumed = false;
-        if (close != std::u32string_view::npos && (nextOpen == std::u32string_view::npos || nextOpen > close)) {
+        if (close != npos && (nextOpen == npos || nextOpen > close)) {
             std::u32string_view body = src.substr(i + 1, close - i - 1);
             if (!body.empty() && body[0] == '/') {
                 std::u32string lower;
@@ -133,6 +147,9 @@ RichText ParseRichText(std::u32string_view src, bool enabled) {
                     for (size_t k = stack.size(); k-- > 0;) {
                         if (stack[k].kind == kind) {
                             stack.erase(stack.begin() + long(k));
+                            stackStyles.resize(k);
+                            for (size_t r = k; r < stack.size(); ++r)
+                                stackStyles.push_back(Apply(r ? stackStyles[r - 1] : TextStyle{}, stack[r]));
                             consumed = true;
                             break;
                         }
@@ -141,6 +158,7 @@ RichText ParseRichText(std::u32string_view src, bool enabled) {
             } else {
                 OpenTag tag{};
                 if (ParseOpen(body, tag)) {
+                    stackStyles.push_back(Apply(stackStyles.empty() ? TextStyle{} : stackStyles.back(), tag));
                     stack.push_back(tag);
                     consumed = true;
                 }

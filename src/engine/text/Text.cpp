@@ -121,14 +121,18 @@ void Text::Draw(Renderer& r) {
     Vec2 sc = xf.Scale();
     float ppu = r.PixelsPerUnit() * std::max(std::fabs(sc.x), std::fabs(sc.y));
     if (ppu <= 0) return;
-    if (!m_quadsValid || std::fabs(ppu - m_quadScale) > 1e-4f || m_quadGeneration != m_atlas->Generation())
+    if (!m_quadsValid || std::fabs(ppu - m_quadScale) > 1e-4f || m_quadGeneration != m_atlas->Generation()) {
         BuildQuads(ppu);
+        if (!m_quadsValid) BuildQuads(ppu);  // the atlas was emptied half-way: once more on the fresh one
+    }
 
-    // Colours per style: a tagged colour keeps the element's alpha so fades reach it.
+    // Colours per style: a tagged colour replaces the element's colour but keeps its alpha and the
+    // widget tint, so fades and press tints reach it.
+    Color base = DrawColor();
     std::vector<SDL_Color> colors(layout.styles.size());
     for (size_t i = 0; i < colors.size(); ++i) {
         const TextStyle& st = layout.styles[i];
-        Color c = st.hasColor ? Color{st.color.r, st.color.g, st.color.b, st.color.a * m_color.a} : m_color;
+        Color c = st.hasColor ? st.color * Color{m_tint.r, m_tint.g, m_tint.b, base.a} : base;
         colors[i] = SDL_Color{Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)};
     }
 

@@ -1,6 +1,7 @@
 // Lays out a UTF-8 text in a box: rich-text markup, script runs with font fallback, HarfBuzz
 // shaping, FriBidi order, wrapping and alignment. Reports glyphs for drawing and, per code point
-// of the source text, its x position and advance (markup included, with no advance).
+// of the source text, its x position and advance (markup included, with no advance). Main thread
+// only (fonts and the shaping buffer are shared).
 #pragma once
 
 #include <cstdint>

@@ -24,6 +24,13 @@ void SpriteCycler::Select(int index) {
     if (img) img->SetSprite(m_sprites[size_t(index)]);
 }
 
+void TabGroup::Select(int index) {
+    if (index < 0 || index >= int(m_pages.size())) return;
+    m_index = index;
+    for (size_t i = 0; i < m_pages.size(); ++i)
+        if (m_pages[i]) m_pages[i]->SetActive(int(i) == index);
+}
+
 void DragMover::OnPointer(PointerEventType type, const PointerEvent& e) {
     Object* o = GetObject();
     switch (type) {
@@ -50,6 +57,10 @@ void RegisterBehaviourComponents() {
         .Field("index", &SpriteCycler::m_index)
         .Op("Next", &SpriteCycler::Next)
         .Op("Select", &SpriteCycler::Select);
+    r.Register<TabGroup>("TabGroup")
+        .Field("pages", &TabGroup::m_pages)
+        .Field("index", &TabGroup::m_index)
+        .Op("Select", &TabGroup::Select);
     r.Register<DragMover>("DragMover").State("drags", &DragMover::m_drags).State("dragging", &DragMover::m_dragging);
 }
 

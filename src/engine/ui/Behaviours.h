@@ -33,6 +33,15 @@ public:
     int m_index = 0;
 };
 
+// Shows one page of a list and hides the others (tabs, wizard steps).
+class TabGroup : public Component {
+public:
+    void Start() override { Select(m_index); }
+    void Select(int index);
+    std::vector<Object*> m_pages;
+    int m_index = 0;
+};
+
 // Moves its object with the pointer while dragged.
 class DragMover : public Component {
 public:

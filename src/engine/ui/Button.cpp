@@ -7,8 +7,6 @@ namespace engine {
 
 void Button::Awake() {
     if (!m_targetGraphic) m_targetGraphic = GetObject()->GetComponent<Graphic>();
-    // The tint multiplies the colour the scene gave the graphic.
-    if (m_targetGraphic) m_base = m_targetGraphic->m_color;
     ApplyTint();
 }
 
@@ -48,7 +46,7 @@ void Button::Click() {
 void Button::ApplyTint() {
     if (!m_targetGraphic) return;
     Color tint = !m_interactable ? m_disabledColor : m_pressed ? m_pressedColor : m_normalColor;
-    m_targetGraphic->m_color = m_base * tint;
+    m_targetGraphic->m_tint = tint;
 }
 
 }  // namespace engine

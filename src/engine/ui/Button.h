@@ -37,7 +37,6 @@ public:
 
 private:
     void ApplyTint();
-    Color m_base = Color::White();
 };
 
 }  // namespace engine

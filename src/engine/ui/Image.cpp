@@ -13,7 +13,7 @@ void Image::Draw(Renderer& r) {
     Rect local = o->LocalRect();
     if (m_sprite.empty()) {
         m_current.reset();
-        r.FillRect(xf, local, m_color);
+        r.FillRect(xf, local, DrawColor());
         return;
     }
     Engine* e = Engine::Current();
@@ -40,7 +40,7 @@ void Image::Draw(Renderer& r) {
         else h = w / aspect;
         local = {local.x + (local.w - w) / 2, local.y + (local.h - h) / 2, w, h};
     }
-    r.DrawTexture(m_current->texture, nullptr, xf, local, m_color, m_current->opaque);
+    r.DrawTexture(m_current->texture, nullptr, xf, local, DrawColor(), m_current->opaque);
 }
 
 void Image::SetNativeSize() {
