@@ -3,6 +3,7 @@
 #include "engine/Registry.h"
 #include "engine/anim/Animator.h"
 #include "engine/text/Text.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/ui/Behaviours.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventTrigger.h"
@@ -38,6 +39,7 @@ void RegisterEngineComponents() {
     RegisterEventTrigger();
     RegisterScrollRect();
     RegisterTextComponents();
+    RegisterAudioComponents();
 }
 
 }  // namespace engine

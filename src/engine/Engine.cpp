@@ -13,6 +13,7 @@
 #include "engine/Platform.h"
 #include "engine/Renderer.h"
 #include "engine/Sprites.h"
+#include "engine/audio/AudioSystem.h"
 
 namespace engine {
 
@@ -41,6 +42,8 @@ Engine::Engine(const EngineOptions& options) : m_options(options) {
     m_world = std::make_unique<World>();
     m_assets = std::make_unique<Assets>(options.assetDir);
     m_assets->LoadCatalog();
+    // Headless runs are silent and frame-timed; a window gets the sound device when it opens.
+    m_audio = std::make_unique<AudioSystem>(options.headless ? "null" : "", m_assets.get());
     m_scenes = std::make_unique<SceneManager>(*m_world, *m_assets);
     m_events = std::make_unique<EventSystem>(*m_world);
     m_world->m_onObjectGone = [this](const Object* o) { m_events->Forget(o); };
@@ -59,6 +62,7 @@ Engine::~Engine() {
     // Objects first (their OnDestroy may still use the engine), then the services.
     m_world.reset();
     m_sprites.reset();
+    m_audio.reset();
     m_renderer.reset();
     m_scenes.reset();
     m_assets.reset();

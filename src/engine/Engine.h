@@ -17,6 +17,7 @@
 
 namespace engine {
 
+class AudioSystem;
 class Renderer;
 class SpriteCache;
 
@@ -43,6 +44,7 @@ public:
     EventSystem& Events() { return *m_events; }
     Renderer* GetRenderer() { return m_renderer.get(); }
     SpriteCache& Sprites() { return *m_sprites; }
+    AudioSystem& Audio() { return *m_audio; }
     const EngineOptions& Options() const { return m_options; }
 
     // Runs one frame.
@@ -80,6 +82,7 @@ private:
     std::unique_ptr<EventSystem> m_events;
     std::unique_ptr<Renderer> m_renderer;
     std::unique_ptr<SpriteCache> m_sprites;
+    std::unique_ptr<AudioSystem> m_audio;
     std::vector<std::function<void(Engine&)>> m_inputHooks, m_asyncHooks;
     std::vector<std::function<void(float)>> m_lateHooks;
     std::vector<std::function<void()>> m_posted;

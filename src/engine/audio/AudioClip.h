@@ -15,8 +15,12 @@ public:
     static std::shared_ptr<AudioClip> FromMemory(std::vector<uint8_t> bytes, const std::string& name);
 
     ~AudioClip();
+    AudioClip(const AudioClip&) = delete;
+    AudioClip& operator=(const AudioClip&) = delete;
     const std::string& Name() const { return m_name; }
     float Length() const { return m_length; }  // seconds
+    // Sample frames at the mixer rate (mixer_device::kRate).
+    size_t Frames() const { return m_pcm.size() / 2; }
 
     // The output's own decoded form (an SDL_mixer chunk); opaque to game code.
     void* Native() const { return m_native; }
