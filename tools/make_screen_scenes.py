@@ -176,7 +176,7 @@ def title_scene():
                                                                {"type": "Button", "onClick": [{"target": "TitleScene", "op": "OnBannerClick", "arg": k + 1}]}], [
             label(f"EscapeNo{k + 1}", (0, -58), (100, 26), size=17, color=MUTED)]))
     for k in range(6):  # puzzle series 201..206
-        x, y = -165 + (k % 4) * 110, -150 - (k // 4) * 120
+        x, y = -165 + (k % 4) * 110, -140 - (k // 4) * 112
         tiles.append(obj(f"Puzzle{k + 1}", (x, y), (92, 92), [image("art/title/tile_puzzle.svg", ray=True),
                                                                {"type": "Button", "onClick": [{"target": "TitleScene", "op": "OnBannerClick", "arg": 201 + k}]}], [
             label(f"PuzzleNo{k + 1}", (0, -58), (100, 26), size=17, color=MUTED)]))
@@ -185,12 +185,12 @@ def title_scene():
         obj("Window", (0, 0), (500, 820), [image("art/title/window.svg", ray=True)]),
         label("OtherText0", (0, 370), (420, 50), size=32, color=BRASS, bold=True),
         label("OtherText6", (0, 326), (440, 34), size=19, color=MUTED),
-        label("OtherText1", (0, 286), (440, 40), size=20),
-        label("OtherText2", (0, 226), (420, 32), size=22, color=BRASS, bold=True),
-        label("OtherText3", (0, -74), (420, 32), size=22, color=BRASS, bold=True),
+        label("OtherText1", (0, 276), (440, 60), size=20),
+        label("OtherText2", (0, 218), (420, 32), size=22, color=BRASS, bold=True),
+        label("OtherText3", (0, -68), (420, 32), size=22, color=BRASS, bold=True),
         *tiles,
-        label("OtherText4", (0, -326), (440, 34), size=19, color=MUTED),
-        obj("OtherCloseButton", (0, -372), (220, 56), [image("art/title/button_small.svg", ray=True),
+        label("OtherText4", (0, -334), (440, 30), size=19, color=MUTED),
+        obj("OtherCloseButton", (0, -378), (220, 52), [image("art/title/button_small.svg", ray=True),
                                                       {"type": "Button", "onClick": [{"target": "TitleScene", "op": "OnOtherGameClose"}]}], [
             label("OtherText5", (0, 0), (200, 48), size=22, color=BRASS)]),
     ], active=False)
@@ -257,7 +257,7 @@ def title_scene():
                 {"path": "Glint", "property": "active", "keys": [[0, False]]}]},
         },
         "layers": [{"name": "Base", "defaultState": "Hidden", "states": [
-            {"name": "Hidden", "clip": "Hidden", "transitions": [{"to": "Intro", "conditions": [{"param": "Start", "is": True}]}]},
+            {"name": "Hidden", "clip": "Hidden", "transitions": [{"to": "Intro", "conditions": [{"param": "Start"}]}]},
             {"name": "Intro", "clip": "Intro", "transitions": [{"to": "Shown", "exitTime": 1}]},
             {"name": "Shown", "clip": "Shown"}]}],
     }
