@@ -302,16 +302,16 @@ def credit_scene():
     for no in [2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 18, 19, 22]:
         entry(no)
     height = -y + 20
-    listview = obj("ListView", (0, -50), (500, 740), [image(color="#00000000", ray=True), {"type": "RectMask"},
+    listview = obj("ListView", (0, -70), (500, 700), [image(color="#00000000", ray=True), {"type": "RectMask"},
                                                      {"type": "ScrollRect", "content": f"{C}"}], [
-        obj("Content", (0, 370), (500, height), pivot=(0.5, 1), children=[
+        obj("Content", (0, 350), (500, height), pivot=(0.5, 1), children=[
             obj(it["name"], (it["position"][0], it["position"][1] + height / 2), it["size"], it.get("components", []),
                 it.get("children", [])) for it in items])])
     # Positions above were from the content's top; the content's pivot is its top edge.
     for ch in listview["children"][0]["children"]:
         ch["position"][1] -= height / 2
     canvas = obj(T, (0, 0), (540, 960), [image("art/title/background.svg")], [
-        obj("Frame", (0, -50), (520, 760), [image("art/credits/frame.svg")]),
+        obj("Frame", (0, -70), (520, 740), [image("art/credits/frame.svg")]),
         listview,
         obj("Keyhole", (0, 428), (60, 60), [image("art/credits/keyhole.svg")]),
         label("CreditTitle", (0, 378), (360, 48), size=34, color=BRASS, bold=True),

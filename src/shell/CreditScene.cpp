@@ -34,6 +34,12 @@ void CreditScene::Start() {
     SetText("HonnyakuText", "ST_CREDIT005");
     SetText("HonnyakuName", "ST_CREDIT006");
     SetText("CDText", "ST_CREDIT007");
+    // The list's heading, its hint, the people lines and the software section.
+    SetText("CreditTitle", "ST_TITLE003");
+    SetText("CreditHint", "ST_CREDIT009");
+    SetText("CDName", "ST_CREDIT006");
+    SetText("ImageName", "ST_CREDIT006");
+    SetText("SoftwareText", "ST_CREDIT008");
     m_phase = CREDIT_SCENE_BI_WAIT_PHASE;
     SetLoadingVisible(false);
     BWIn(0.5f);

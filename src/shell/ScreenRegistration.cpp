@@ -3,6 +3,7 @@
 #include "shell/CreditListTouchEvent.h"
 #include "shell/CreditScene.h"
 #include "shell/Menu.h"
+#include "shell/ScreenAutomation.h"
 #include "shell/TitleScene.h"
 
 void RegisterScreenComponents() {
@@ -10,4 +11,5 @@ void RegisterScreenComponents() {
     RegisterTitleScene();
     RegisterCreditScene();
     RegisterCreditListTouchEvent();
+    RegisterScreenAutomation();
 }
