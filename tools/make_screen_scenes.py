@@ -56,7 +56,7 @@ def label(name, pos, box, **kw):
 
 def shade(name="Shade"):
     # A full-screen raycast target: it swallows taps meant for what lies below.
-    return obj(name, (0, 0), (540, 960), [image("art/menu/shade.svg", ray=True)])
+    return obj(name, (0, 0), (540, 960), [image(color="#05080BB8", ray=True)])
 
 
 def write(rel, data):
@@ -120,7 +120,7 @@ def menu_template():
     for i in range(4):
         pages.append(obj(f"Info{i}", (0, 0), (540, 960), [image(color="#00000000", ray=True),
                                                            {"type": "Button", "onClick": [{"target": M, "op": "OnInfoClick"}]}], [
-            obj("Shade", (0, 0), (540, 960), [image("art/menu/shade.svg")]),
+            obj("Shade", (0, 0), (540, 960), [image(color="#05080BB8")]),
             obj("Page", (0, 0), (480, 760), [image("art/menu/info_page.svg")]),
             obj("Keyhole", (0, 320), (64, 64), [image("art/credits/keyhole.svg")]),
             obj("InfoText", (0, -30), (410, 580), [text(size=23, align=UPPER_LEFT)]),
@@ -180,9 +180,9 @@ def title_scene():
         tiles.append(obj(f"Puzzle{k + 1}", (x, y), (92, 92), [image("art/title/tile_puzzle.svg", ray=True),
                                                                {"type": "Button", "onClick": [{"target": "TitleScene", "op": "OnBannerClick", "arg": 201 + k}]}], [
             label(f"PuzzleNo{k + 1}", (0, -58), (100, 26), size=17, color=MUTED)]))
+    # The window is one opaque full-screen picture (backdrop and panel): a single copy to draw.
     other = obj("OtherMat", (0, 0), (540, 960), [], [
-        shade(),
-        obj("Window", (0, 0), (500, 820), [image("art/title/window.svg", ray=True)]),
+        obj("Window", (0, 0), (540, 960), [image("art/title/window.svg", ray=True)]),
         label("OtherText0", (0, 370), (420, 50), size=32, color=BRASS, bold=True),
         label("OtherText6", (0, 326), (440, 34), size=19, color=MUTED),
         label("OtherText1", (0, 276), (440, 60), size=20),
