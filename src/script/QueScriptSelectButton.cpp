@@ -6,6 +6,20 @@
 #include "engine/text/Text.h"
 #include "script/QueScript.h"
 
+// Captions are one short line on a button: a ruby's base stays, its reading goes (there is no
+// ruby line above a caption, and the markup would otherwise be shown as typed).
+std::string QueScriptSelectButton::StripRuby(const std::string& text) {
+    std::string out = text;
+    for (size_t p; (p = out.find("<ruby=")) != std::string::npos;) {
+        const size_t q = out.find('>', p);
+        if (q == std::string::npos) break;
+        out.erase(p, q - p + 1);
+        const size_t e = out.find("</ruby>", p);
+        if (e != std::string::npos) out.erase(e, 7);
+    }
+    return out;
+}
+
 engine::Animator* QueScriptSelectButton::GetAnimator() const {
     return GetObject() ? GetObject()->GetComponent<engine::Animator>() : nullptr;
 }
@@ -13,7 +27,7 @@ engine::Animator* QueScriptSelectButton::GetAnimator() const {
 void QueScriptSelectButton::StartButton(const std::vector<std::string>& text) {
     m_selectNo = -1;
     for (size_t i = 0; i < text.size() && i < m_buttonText.size(); ++i)
-        if (m_buttonText[i]) m_buttonText[i]->SetText(text[i]);
+        if (m_buttonText[i]) m_buttonText[i]->SetText(StripRuby(text[i]));
     if (engine::Animator* a = GetAnimator()) a->SetInteger("Button", int(text.size()));
 }
 

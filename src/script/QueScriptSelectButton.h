@@ -26,6 +26,7 @@ public:
     // Bound to button no.
     void OnClick(int no);
     void Update(float dt) override;
+    static std::string StripRuby(const std::string& text);
 
 private:
     engine::Animator* GetAnimator() const;

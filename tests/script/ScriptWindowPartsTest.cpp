@@ -73,6 +73,10 @@ TEST_F(WindowParts, ChoiceCaptionsAndAPickReportedOnceAfterTheClosingAnimation) 
     EXPECT_EQ(buttons->m_buttonText[0]->GetText(), "The door");
     EXPECT_EQ(buttons->m_buttonText[1]->GetText(), "The window");
     EXPECT_EQ(buttons->m_buttonText[2]->GetText(), "old2");
+    buttons->StartButton({"<ruby=とびら>扉</ruby>を<ruby=あ>開</ruby>ける", "<ruby=x"});
+    EXPECT_EQ(buttons->m_buttonText[0]->GetText(), "扉を開ける") << "captions show the base only";
+    EXPECT_EQ(buttons->m_buttonText[1]->GetText(), "<ruby=x");
+    buttons->StartButton({"The door", "The window"});
     EXPECT_EQ(anim->GetInteger("Button"), 2);
     EXPECT_EQ(anim->GetCurrentStateName(0), "Shown");
     e->Frame();
