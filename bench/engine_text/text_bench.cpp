@@ -16,6 +16,23 @@ using namespace engine;
 
 namespace {
 
+size_t CountCodePoints(const std::string& s) {
+    size_t n = 0;
+    for (unsigned char c : s) n += (c & 0xC0) != 0x80;
+    return n;
+}
+
+std::string TakeCodePoints(const std::string& s, size_t count) {
+    size_t n = 0, i = 0;
+    for (; i < s.size(); ++i) {
+        if ((static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) {
+            if (n == count) break;
+            ++n;
+        }
+    }
+    return s.substr(0, i);
+}
+
 const char* kParagraphs[] = {
     "The drawer is locked. A small brass key might open it, but where could it be? Perhaps behind the "
     "painting in the hall, or under the <color=#ff0000>red</color> carpet near the <b>old clock</b>.",
@@ -39,6 +56,24 @@ void BM_LayoutParagraph(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_LayoutParagraph)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+
+// A 300-character Japanese paragraph wrapped to 480 units; the atlas is warm after the first run.
+void BM_LayoutJapanese300(benchmark::State& state) {
+    TextSettings s;
+    s.fontSize = 24;
+    s.width = 480;
+    s.height = 900;
+    s.language = "ja";
+    std::string text;
+    while (CountCodePoints(text) < 300) text += kParagraphs[1];
+    text = TakeCodePoints(text, 300);
+    LayoutText(text, s);
+    for (auto _ : state) {
+        TextLayout l = LayoutText(text, s);
+        benchmark::DoNotOptimize(l.glyphs.data());
+    }
+}
+BENCHMARK(BM_LayoutJapanese300)->Unit(benchmark::kMicrosecond);
 
 void BM_FrameWith50Texts(benchmark::State& state) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);

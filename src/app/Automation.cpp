@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 
 #include "engine/Engine.h"
@@ -352,6 +353,26 @@ Automation::Result Automation::Execute(const Line& line) {
         }
         std::fputs(Dump(from).c_str(), stdout);
         std::fflush(stdout);
+        return Result::Next;
+    }
+    if (cmd == "putfile") {
+        // Pre-places a file of the data folder (a damaged save, say) before the game reads it.
+        int size;
+        if (!need(3, "putfile NAME SIZE") || !ParseInt(w[2], size) || size < 0 || size > (1 << 20)) {
+            if (!m_finished) ScriptError(line, "putfile wants a file name and a size in bytes");
+            return Result::Stop;
+        }
+        if (w[1].empty() || w[1].find_first_of("/\\") != std::string::npos || w[1] == "." || w[1] == "..") {
+            ScriptError(line, "putfile wants a plain file name of the data folder");
+            return Result::Stop;
+        }
+        std::ofstream out(engine::platform::DataDir() + w[1], std::ios::binary | std::ios::trunc);
+        std::string bytes(size_t(size), '\x5a');
+        out.write(bytes.data(), std::streamsize(bytes.size()));
+        if (!out) {
+            Fail(line, "cannot write " + w[1]);
+            return Result::Stop;
+        }
         return Result::Next;
     }
     if (const automation::CommandFn* fn = automation::FindCommand(cmd)) {

@@ -2,12 +2,16 @@
 
 #include "engine/Registry.h"
 #include "script/QueScript.h"
+#include "shell/ScreenRegistration.h"
+#include "shell/ShellRegistration.h"
 
 namespace app {
 
 void RegisterAllComponents() {
     engine::RegisterEngineComponents();
     RegisterScriptComponents();
+    RegisterShellComponents();
+    RegisterScreenComponents();
 }
 
 }  // namespace app

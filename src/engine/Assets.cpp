@@ -1,5 +1,7 @@
 #include "engine/Assets.h"
 
+#include <SDL.h>
+
 #include "engine/FileUtil.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
@@ -140,7 +142,11 @@ void Assets::WorkerLoop() {
         {
             std::unique_lock lock(m_mutex);
             m_cv.wait(lock, [this] { return m_stop || !m_queue.empty(); });
-            if (m_stop) return;
+            if (m_stop) {
+                // Decoders leave SDL's per-thread error text here; free it with the thread.
+                SDL_TLSCleanup();
+                return;
+            }
             job = std::move(m_queue.front());
             m_queue.pop_front();
             ++m_running;

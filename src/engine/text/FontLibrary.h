@@ -42,6 +42,9 @@ public:
     // fallback chain that has it, then any installed font that has it, else the primary face.
     FontFace* ForChar(char32_t cp, hb_script_t script, const std::string& language, const std::string& family,
                       bool bold, bool italic);
+    // The fallback chain for a script, language, family and style (cached).
+    const std::vector<FontFace*>& Chain(hb_script_t script, const std::string& language, const std::string& family,
+                                        bool bold, bool italic);
     // The requested family, or the default sans when it is missing or empty. Null only when the
     // machine has no fonts at all.
     FontFace* Primary(const std::string& family, bool bold, bool italic);
@@ -55,8 +58,6 @@ public:
 private:
     FontLibrary();
     FontFace* Load(const std::string& path, int index, const std::string& family);
-    const std::vector<FontFace*>& Chain(hb_script_t script, const std::string& language, const std::string& family,
-                                        bool bold, bool italic);
     FontFace* AnyFontWith(char32_t cp, bool bold, bool italic);
 
     FT_Library m_ft = nullptr;

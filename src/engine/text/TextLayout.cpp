@@ -3,6 +3,7 @@
 #include <fribidi.h>
 
 #include <algorithm>
+#include <unordered_map>
 #include <cmath>
 #include <limits>
 
@@ -77,7 +78,53 @@ struct Paragraph {
     int offset;  // index of text[0] among the visible characters
 };
 
+// Shaping results by run: the same strings are laid out again and again (typed lines, language
+// switches, resized boxes), and shaping is most of a layout's cost. Results are kept in font
+// units, so every size shares them; a run's neighbours are part of the key because they can
+// change its shaping (Arabic joining across a style change).
+struct ShapedGlyph {
+    uint32_t glyph;
+    int cluster;  // from the run's start
+    int advance, xOffset, yOffset;
+};
+
+const std::vector<ShapedGlyph>& Shape(hb_buffer_t* buf, FontFace* face, const char32_t* T, int n, int start, int end,
+                                      bool rtl, hb_script_t script, hb_language_t lang) {
+    static std::unordered_map<std::u32string, std::vector<ShapedGlyph>> cache;
+    std::u32string key;
+    key.reserve(size_t(end - start) + 8);
+    auto addWord = [&](uint64_t v) {
+        key.push_back(char32_t(v & 0xFFFFFFFF));
+        key.push_back(char32_t(v >> 32));
+    };
+    addWord(reinterpret_cast<uintptr_t>(face));
+    addWord(reinterpret_cast<uintptr_t>(lang));
+    key.push_back(char32_t(script));
+    key.push_back(rtl ? 1 : 0);
+    key.push_back(start > 0 ? T[start - 1] : 0);
+    key.push_back(end < n ? T[end] : 0);
+    key.append(T + start, T + end);
+    if (auto it = cache.find(key); it != cache.end()) return it->second;
+    if (cache.size() > 4096) cache.clear();
+
+    hb_buffer_clear_contents(buf);
+    hb_buffer_add_utf32(buf, reinterpret_cast<const uint32_t*>(T), n, unsigned(start), end - start);
+    hb_buffer_set_direction(buf, rtl ? HB_DIRECTION_RTL : HB_DIRECTION_LTR);
+    hb_buffer_set_script(buf, IsNeutralScript(script) ? HB_SCRIPT_COMMON : script);
+    if (lang != HB_LANGUAGE_INVALID) hb_buffer_set_language(buf, lang);
+    hb_shape(face->hb, buf, nullptr, 0);
+    unsigned count = 0;
+    hb_glyph_info_t* info = hb_buffer_get_glyph_infos(buf, &count);
+    hb_glyph_position_t* pos = hb_buffer_get_glyph_positions(buf, &count);
+    std::vector<ShapedGlyph> out;
+    out.reserve(count);
+    for (unsigned g = 0; g < count; ++g)
+        out.push_back({info[g].codepoint, int(info[g].cluster) - start, pos[g].x_advance, pos[g].x_offset, pos[g].y_offset});
+    return cache[key] = std::move(out);
+}
+
 }  // namespace
+
 
 TextLayout LayoutText(std::string_view utf8, const TextSettings& s) {
     TextLayout out;
@@ -134,6 +181,9 @@ TextLayout LayoutText(std::string_view utf8, const TextSettings& s) {
         hb_script_t last = HB_SCRIPT_INVALID;
         for (int i = 0; i < n; ++i) {
             raw[i] = hb_unicode_script(uf, T[i]);
+            // Japanese mixes kana and kanji every few characters; they shape alike with one CJK
+            // face, so one run (not dozens) keeps the shaping cheap.
+            if (raw[i] == HB_SCRIPT_HIRAGANA || raw[i] == HB_SCRIPT_KATAKANA) raw[i] = HB_SCRIPT_HAN;
             if (!IsNeutralScript(raw[i])) last = raw[i];
             scr[i] = IsNeutralScript(raw[i]) ? last : raw[i];
         }
@@ -145,13 +195,45 @@ TextLayout LayoutText(std::string_view utf8, const TextSettings& s) {
 
         // Faces, then runs of the same face, style, level and script.
         std::vector<FontFace*> face(n);
+        // The fallback chain changes only with the script and style: look it up once per change.
+        const std::vector<FontFace*>* chain = nullptr;
+        hb_script_t chainScript = HB_SCRIPT_INVALID;
+        bool chainBold = false, chainItalic = false;
+        struct KnownChain {
+            hb_script_t script;
+            bool bold, italic;
+            const std::vector<FontFace*>* chain;
+        };
+        std::vector<KnownChain> chains;
         for (int i = 0; i < n; ++i) {
             const TextStyle& st = rt.styles[rt.styleIndex[p0 + i]];
             bool bold = s.bold || st.bold, italic = s.italic || st.italic;
             bool keep = i > 0 && face[i - 1] && rt.styleIndex[p0 + i] == rt.styleIndex[p0 + i - 1] &&
                         scr[i] == scr[i - 1] && (IsNeutralScript(raw[i]) || IsMark(T[i]));
-            if (keep && (T[i] < 0x20 || face[i - 1]->HasGlyph(T[i]))) face[i] = face[i - 1];
-            else face[i] = lib.ForChar(T[i], scr[i], s.language, s.font, bold, italic);
+            if (keep && (T[i] < 0x20 || face[i - 1]->HasGlyph(T[i]))) {
+                face[i] = face[i - 1];
+                continue;
+            }
+            if (!chain || scr[i] != chainScript || bold != chainBold || italic != chainItalic) {
+                // Japanese alternates Han, Hiragana and Katakana: remember a few chains.
+                chain = nullptr;
+                for (auto& c : chains)
+                    if (c.script == scr[i] && c.bold == bold && c.italic == italic) chain = c.chain;
+                if (!chain) {
+                    chain = &lib.Chain(scr[i], s.language, s.font, bold, italic);
+                    chains.push_back({scr[i], bold, italic, chain});
+                }
+                chainScript = scr[i];
+                chainBold = bold;
+                chainItalic = italic;
+            }
+            face[i] = nullptr;
+            for (FontFace* f : *chain)
+                if (f->HasGlyph(T[i])) {
+                    face[i] = f;
+                    break;
+                }
+            if (!face[i]) face[i] = lib.ForChar(T[i], scr[i], s.language, s.font, bold, italic);
         }
         std::vector<Run> runs;
         for (int i = 0; i < n;) {
@@ -172,21 +254,14 @@ TextLayout LayoutText(std::string_view utf8, const TextSettings& s) {
         clusterStart[n] = true;
         for (Run& r : runs) {
             if (!r.face) continue;
-            hb_buffer_clear_contents(buf);
-            hb_buffer_add_utf32(buf, reinterpret_cast<const uint32_t*>(T), n, unsigned(r.start), r.end - r.start);
-            hb_buffer_set_direction(buf, (r.level & 1) ? HB_DIRECTION_RTL : HB_DIRECTION_LTR);
-            hb_buffer_set_script(buf, IsNeutralScript(r.script) ? HB_SCRIPT_COMMON : r.script);
-            if (lang != HB_LANGUAGE_INVALID) hb_buffer_set_language(buf, lang);
-            hb_shape(r.face->hb, buf, nullptr, 0);
-            unsigned count = 0;
-            hb_glyph_info_t* info = hb_buffer_get_glyph_infos(buf, &count);
-            hb_glyph_position_t* pos = hb_buffer_get_glyph_positions(buf, &count);
+            const std::vector<ShapedGlyph>& shaped = Shape(buf, r.face, T, n, r.start, r.end,
+                                                           (r.level & 1) != 0, r.script, lang);
             float k = r.size / float(r.face->upem);
-            r.glyphs.reserve(count);
-            for (unsigned g = 0; g < count; ++g) {
-                int c = std::clamp(int(info[g].cluster), r.start, r.end - 1);
-                r.glyphs.push_back({info[g].codepoint, c, pos[g].x_advance * k, pos[g].x_offset * k, pos[g].y_offset * k});
-                adv[c] += pos[g].x_advance * k;
+            r.glyphs.reserve(shaped.size());
+            for (const ShapedGlyph& sg : shaped) {
+                int c = std::clamp(r.start + sg.cluster, r.start, r.end - 1);
+                r.glyphs.push_back({sg.glyph, c, sg.advance * k, sg.xOffset * k, sg.yOffset * k});
+                adv[c] += sg.advance * k;
                 clusterStart[c] = true;
             }
         }

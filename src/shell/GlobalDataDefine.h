@@ -1,0 +1,33 @@
+// The reference screen and the sound-effect numbers shared by every scene.
+#pragma once
+
+enum GLOBAL_DATA_DEFINE : int {
+    STANDARD_WIDTH = 540,
+    STANDARD_HEIGHT = 960,
+
+    // Indexes into the root controller's sound-effect list.
+    GLOBAL_SE_OK_NO = 0,
+    GLOBAL_SE_CANCEL_NO = 1,
+    GLOBAL_SE_CURSOR_NO = 2,
+    GLOBAL_SE_PAGE_NO = 3,
+    GLOBAL_SE_BALLOON_NO = 4,
+    GLOBAL_SE_DOOR_OPEN_NO = 5,
+    GLOBAL_SE_BATH_NO = 6,
+    GLOBAL_SE_HIKIDASHI_CLOSE_NO = 7,
+    GLOBAL_SE_HIKIDASHI_OPEN_NO = 8,
+    GLOBAL_SE_JAGUCHI_NO = 9,
+    GLOBAL_SE_KEY_NO = 10,
+    GLOBAL_SE_DOOR_NG_NO = 11,
+    GLOBAL_SE_WATER_NO = 12,
+    GLOBAL_SE_REIZOUKO_CLOSE_NO = 13,
+    GLOBAL_SE_REIZOUKO_OPEN_NO = 14,
+    GLOBAL_SE_SPANA_NO = 15,
+    GLOBAL_SE_SWITCH_NO = 16,
+    GLOBAL_SE_TANA_CLOSE_NO = 17,
+    GLOBAL_SE_TANA_OPEN_NO = 18,
+    GLOBAL_SE_TV_NO = 19,
+    GLOBAL_SE_WARAI_NO = 20,
+    GLOBAL_SE_BUTTON_CLICK_NO = 21,
+    GLOBAL_SE_CLEAR_NO = 22,
+    GLOBAL_SE_MAX = 23,
+};

@@ -1,0 +1,144 @@
+#include "shell/MainSceneClass.h"
+
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/Object.h"
+#include "engine/Renderer.h"
+#include "engine/SceneManager.h"
+#include "engine/World.h"
+#include "shell/CameraAwake.h"
+#include "shell/EngineSound.h"
+#include "shell/SoundList.h"
+#include "shell/UiAccess.h"
+
+struct MainSceneClass::EngineAudio {
+    EngineSound sound;
+};
+
+MainSceneClass::MainSceneClass() = default;
+MainSceneClass::~MainSceneClass() = default;
+
+engine::Vec2 MainSceneClass::ScreenPixels() const {
+    engine::Engine* e = engine::Engine::Current();
+    if (!e) return {SCREEN_WIDTH, SCREEN_HEIGHT};
+    return {float(e->GetInput().ScreenWidth()), float(e->GetInput().ScreenHeight())};
+}
+
+void MainSceneClass::Start() {
+    m_screenSize = ScreenPixels();
+    CameraAwake::SetScreenSize(SCREEN_WIDTH, SCREEN_HEIGHT);
+
+    m_audio = std::make_unique<EngineAudio>();
+    m_audio->sound.Collect(*GetObject(), m_mixerObject ? m_mixerObject : GetObject());
+    m_channels.SetSources(m_audio->sound.Sources());
+    m_channels.SetMixer(m_audio->sound.Mixer());
+    std::vector<SoundClip> bgm, se;
+    m_audio->sound.LoadClipLists(m_soundFile, m_bgmFiles, m_seFiles, bgm, se);
+    m_channels.SetClipLists(std::move(bgm), std::move(se));
+
+    if (engine::World* w = engine::World::Current()) {
+        m_loadingAnim = w->FindIncludingInactive("LoadingAnim");
+        m_debugTextObject = w->FindIncludingInactive("DebugText");
+        m_debugText = shell::FindText(m_debugTextObject);
+    }
+    m_adClass = MakeAdClass();
+    m_nextScene = "BootScene";
+}
+
+void MainSceneClass::Update(float dt) {
+    if (m_adClass) m_adClass->Update(dt);
+    engine::Vec2 px = ScreenPixels();
+    // Only remembered: cameras are sized when they wake, never mid-scene.
+    if (px.x != m_screenSize.x || px.y != m_screenSize.y) m_screenSize = px;
+    if (m_scene != m_nextScene) SwitchScene();
+    m_channels.CheckVoiceEnd();
+}
+
+void MainSceneClass::LateUpdate(float dt) { m_channels.StepFade(dt); }
+
+void MainSceneClass::OnDestroy() {
+    m_channels.SetSources({});
+    m_channels.SetMixer(nullptr);
+    m_channels.SetExtraLists(nullptr);
+}
+
+void MainSceneClass::SwitchScene() {
+    engine::Engine* e = engine::Engine::Current();
+    SetLoadingVisible(true);
+    // A scene still loading is unloaded by its own completion below.
+    if (e && !m_scene.empty() && e->GetWorld().FindScene(m_scene)) e->Scenes().UnloadSceneAsync(m_scene);
+    m_scene = m_nextScene;
+    ++m_switchCount;
+    if (e && !m_scene.empty()) {
+        auto op = e->Scenes().LoadSceneAsync(m_scene);
+        std::weak_ptr<int> alive = m_alive;
+        op->Completed = [this, alive, name = m_scene](engine::AsyncOp& done) {
+            if (!done.Succeeded()) {
+                engine::Log("scene '" + name + "' could not be loaded");
+                return;
+            }
+            // Replaced while it was loading: it must not stay beside the new one.
+            engine::Engine* eng = engine::Engine::Current();
+            if (eng && (alive.expired() || m_scene != name)) eng->Scenes().UnloadSceneAsync(name);
+        };
+    }
+}
+
+void MainSceneClass::SetLoadingVisible(bool visible) {
+    if (m_loadingAnim) m_loadingAnim->SetActive(visible);
+}
+
+void MainSceneClass::SetDebugText(const std::string& text) { shell::SetUiText(m_debugText, text); }
+
+void MainSceneClass::SetDebugTextActive(bool active) {
+    if (m_debugText && m_debugTextObject) m_debugTextObject->SetActive(active);
+}
+
+void MainSceneClass::SetRelease() { SetDebugTextActive(false); }
+
+// --- ads ---
+void MainSceneClass::AdInit(const std::string& apiID, const std::vector<std::optional<ADStringIDClass>>& id) {
+    if (m_adClass) m_adClass->AdInit(apiID, id, m_adHttp, m_adNetwork4Listener);
+}
+void MainSceneClass::BannerStart() {
+    if (m_adClass) m_adClass->BannerStart();
+}
+void MainSceneClass::TopBannerStart() {
+    if (m_adClass) m_adClass->TopBannerStart();
+}
+void MainSceneClass::BannerStop() {
+    if (m_adClass) m_adClass->BannerStop();
+}
+void MainSceneClass::StartReward() {
+    if (m_adClass) m_adClass->StartReward();
+}
+void MainSceneClass::StartInter() {
+    if (m_adClass) m_adClass->StartInter();
+}
+bool MainSceneClass::IsStopReward() const { return !m_adClass || m_adClass->IsStopReward(); }
+bool MainSceneClass::IsStopInter() const { return !m_adClass || m_adClass->IsStopInter(); }
+bool MainSceneClass::IsSuccessAd() const { return m_adClass && m_adClass->IsSuccessAd(); }
+bool MainSceneClass::IsErrorAd() const { return !m_adClass || m_adClass->IsErrorAd(); }
+
+// --- extra sound lists ---
+void MainSceneClass::LoadSoundList(const std::string& name) {
+    engine::Engine* e = engine::Engine::Current();
+    if (!e) return;
+    auto op = e->GetAssets().Instantiate(name, GetObject());
+    std::weak_ptr<int> alive = m_alive;
+    op->Completed = [this, alive, name](engine::AsyncOp& done) {
+        if (alive.expired()) return;
+        engine::Object* o = done.Succeeded() ? static_cast<engine::InstanceLoad&>(done).Result() : nullptr;
+        SoundList* list = o ? o->GetComponent<SoundList>() : nullptr;
+        if (!list) {
+            engine::Log("sound list '" + name + "' has no SoundList");
+            return;
+        }
+        SetSoundList(list);
+    };
+}
+
+void MainSceneClass::SetSoundList(SoundList* list) {
+    m_soundList = list;
+    m_channels.SetExtraLists(list ? &list->m_lists : nullptr);
+}

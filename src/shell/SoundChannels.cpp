@@ -1,0 +1,197 @@
+#include "shell/SoundChannels.h"
+
+#include <algorithm>
+
+namespace {
+constexpr float BGM_DB_NORMAL = 8;
+constexpr float BGM_DB_UNDER_VOICE = 20;
+}  // namespace
+
+float SoundChannels::BgmDecibels(float vol, bool voicePlaying) {
+    float b = voicePlaying ? BGM_DB_UNDER_VOICE : BGM_DB_NORMAL;
+    return -b - (1 - vol) * (80 - b);
+}
+
+float SoundChannels::SeDecibels(float vol) { return (1 - vol) * -72 - 8; }
+
+float SoundChannels::VoiceDecibels(float vol) { return (1 - vol) * -80; }
+
+void SoundChannels::SetSources(const std::vector<SoundSource*>& sources) {
+    m_bgm = m_voice = nullptr;
+    m_se.clear();
+    for (SoundSource* s : sources) {
+        if (!s) continue;
+        std::string g = s->Group();
+        if (g == "BGM" && !m_bgm) m_bgm = s;
+        else if (g == "Voice" && !m_voice) m_voice = s;
+        else if (g != "BGM" && g != "Voice") m_se.push_back(s);
+    }
+}
+
+void SoundChannels::SetClipLists(std::vector<SoundClip> bgm, std::vector<SoundClip> se) {
+    m_bgmData = std::move(bgm);
+    m_seData = std::move(se);
+}
+
+SoundClip SoundChannels::BgmClip(int no) const {
+    if (no < 0) return nullptr;
+    if (size_t(no) < m_bgmData.size()) return m_bgmData[size_t(no)];
+    size_t extra = size_t(no) - m_bgmData.size();
+    if (m_extra && extra < m_extra->bgm.size()) return m_extra->bgm[extra];
+    return nullptr;
+}
+
+SoundClip SoundChannels::SeClip(int seNo) const {
+    if (seNo < 0) return nullptr;
+    if (size_t(seNo) < m_seData.size()) return m_seData[size_t(seNo)];
+    size_t extra = size_t(seNo) - m_seData.size();
+    if (m_extra && extra < m_extra->se.size()) return m_extra->se[extra];
+    return nullptr;
+}
+
+void SoundChannels::BGMPlay(int no) {
+    if (no < 0) return;
+    // A number without a clip still becomes current; whatever played goes on.
+    if (SoundClip clip = BgmClip(no)) BGMPlay(clip);
+    m_bgmNo = no;
+}
+
+void SoundChannels::BGMPlay(const SoundClip& clip) {
+    if (!m_bgm) return;
+    m_fade.active = false;
+    m_bgm->Stop();
+    m_bgm->SetClip(clip);
+    m_bgm->SetVolume(1);
+    m_bgm->Play();
+    m_bgmNo = BGM_NO_DIRECT;
+}
+
+void SoundChannels::BGMFadePlay(int no, float t) {
+    BGMPlay(no);
+    StartFade(1, t);
+}
+
+void SoundChannels::BGMFadePlay(const SoundClip& clip, float t) {
+    BGMPlay(clip);
+    StartFade(1, t);
+}
+
+void SoundChannels::BGMStop() {
+    m_fade.active = false;
+    if (m_bgm) m_bgm->Stop();
+    m_bgmNo = BGM_NO_NONE;
+}
+
+void SoundChannels::BGMFadeStop(float t) {
+    if (m_bgmNo >= 0) StartFade(0, t);
+    m_bgmNo = BGM_NO_NONE;
+}
+
+void SoundChannels::BGMPause(bool pause) {
+    if (m_bgm) m_bgm->Pause(pause);
+}
+
+bool SoundChannels::IsBGMPlay() const { return m_bgm && m_bgm->IsPlaying(); }
+
+void SoundChannels::StartFade(float to, float t) {
+    if (!m_bgm) return;
+    // The fade started last decides the final volume.
+    m_fade = {true, m_bgm->Volume(), to, t, 0};
+    if (t <= 0) StepFade(0);
+}
+
+void SoundChannels::SEPlay(int slot, const SoundClip& clip, bool loop) {
+    SoundSource* s = Slot(slot);
+    if (!s) return;
+    s->Stop();
+    s->SetLoop(loop);
+    s->SetClip(clip);
+    s->Play();
+}
+
+void SoundChannels::SEPlayNo(int slot, int seNo, bool loop) {
+    if (SoundClip clip = SeClip(seNo)) SEPlay(slot, clip, loop);
+}
+
+bool SoundChannels::SEPlay(const SoundClip& clip, bool loop) {
+    int slot = GetSeNo();
+    if (slot < 0) return false;
+    SEPlay(slot, clip, loop);
+    return true;
+}
+
+bool SoundChannels::SEPlayNo(int seNo, bool loop) {
+    SoundClip clip = SeClip(seNo);
+    return clip && SEPlay(clip, loop);
+}
+
+int SoundChannels::GetSeNo() const {
+    for (size_t i = 0; i < m_se.size(); ++i)
+        if (!m_se[i]->IsPlaying()) return int(i);
+    return -1;
+}
+
+void SoundChannels::SeStop(int slot) {
+    if (SoundSource* s = Slot(slot)) s->Stop();
+}
+
+void SoundChannels::SeAllLoopStop() {
+    for (SoundSource* s : m_se) {
+        if (s->IsPlaying() && s->Loop()) {
+            s->SetLoop(false);
+            s->Stop();
+        }
+    }
+}
+
+bool SoundChannels::IsSePlay(int slot) const {
+    SoundSource* s = Slot(slot);
+    return s && s->IsPlaying();
+}
+
+bool SoundChannels::IsAllSePlay() const {
+    return std::any_of(m_se.begin(), m_se.end(), [](SoundSource* s) { return s->IsPlaying(); });
+}
+
+void SoundChannels::VoicePlay(const SoundClip& clip) {
+    m_voicePlayFlag = true;
+    SetBGMVolume(m_bgmVol);
+    if (!m_voice) return;
+    m_voice->Stop();
+    m_voice->SetClip(clip);
+    m_voice->Play();
+}
+
+void SoundChannels::SetBGMVolume(float vol) {
+    m_bgmVol = vol;
+    if (m_mixer) m_mixer->SetFloat("BGMVolume", BgmDecibels(vol, m_voicePlayFlag));
+}
+
+void SoundChannels::SetSEVolume(float vol) {
+    if (m_mixer) m_mixer->SetFloat("SEVolume", SeDecibels(vol));
+}
+
+void SoundChannels::SetVoiceVolume(float vol) {
+    if (m_mixer) m_mixer->SetFloat("VoiceVolume", VoiceDecibels(vol));
+}
+
+void SoundChannels::Step(float dt) {
+    StepFade(dt);
+    CheckVoiceEnd();
+}
+
+void SoundChannels::StepFade(float dt) {
+    if (m_fade.active && m_bgm) {
+        m_fade.elapsed += dt;
+        float p = m_fade.time <= 0 ? 1 : std::min(m_fade.elapsed / m_fade.time, 1.0f);
+        m_bgm->SetVolume(m_fade.from + (m_fade.to - m_fade.from) * p);
+        if (p >= 1) m_fade.active = false;
+    }
+}
+
+void SoundChannels::CheckVoiceEnd() {
+    if (m_voicePlayFlag && !(m_voice && m_voice->IsPlaying())) {
+        m_voicePlayFlag = false;
+        SetBGMVolume(m_bgmVol);
+    }
+}

@@ -1,0 +1,366 @@
+// The shell on the real root scene: scene switching, the scene base with and without the shared
+// objects, the fade layer, the dialog and the boot scene's phases.
+#include <gtest/gtest.h>
+
+#include "ShellFixture.h"
+#include "engine/Object.h"
+#include "engine/Scene.h"
+#include "engine/anim/Animator.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/ui/Image.h"
+#include "shell/BOMatScript.h"
+#include "shell/BootScene.h"
+#include "shell/MainSceneClass.h"
+#include "shell/ParentScene.h"
+#include "shell/PurposeWindow.h"
+
+namespace {
+
+constexpr float DT = 1.0f / 60;
+
+// A scene controller with the protected steps opened for the tests.
+class ProbeScene : public ParentScene {
+public:
+    using ParentScene::CheckLoadData;
+    using ParentScene::StartLoadData;
+};
+
+class Shell : public ShellFixture {
+protected:
+    void SetUp() override {
+        ShellFixture::SetUp();
+        m_engine->AddInputHook([this](engine::Engine& e) {
+            if (m_tap == 2) e.GetInput().MouseButton(0, true);
+            if (m_tap == 1) e.GetInput().MouseButton(0, false);
+            if (m_tap > 0) --m_tap;
+        });
+    }
+    // Press now (next frame's input) and release a frame later.
+    void Tap() { m_tap = 2; }
+    MainSceneClass* Main() { return Find<MainSceneClass>("MainSceneCamera"); }
+    ProbeScene* AddProbe() {
+        engine::Object* o = m_engine->GetWorld().RootScene()->CreateRoot("Probe");
+        auto* p = o->AddComponent<ProbeScene>();
+        Frames(1);  // Start finds the shared objects
+        return p;
+    }
+    float MixerDb(const char* name) {
+        float db = 1;
+        m_engine->Audio().Mixer().GetFloat(name, db);
+        return db;
+    }
+    // The clip file of the SE slot now playing, or "".
+    std::string PlayingSe() {
+        auto sources = Obj("MainSceneCamera")->GetComponents<engine::AudioSource>();
+        for (size_t i = 2; i < sources.size(); ++i)
+            if (sources[i]->IsPlaying() && sources[i]->Clip()) return sources[i]->Clip()->Name();
+        return "";
+    }
+    int m_tap = 0;
+};
+
+TEST_F(Shell, FirstFrameLoadsTheBootSceneAndShowsTheLoadingIndicator) {
+    ASSERT_TRUE(LoadMain());
+    Obj("LoadingAnim")->SetActive(false);
+    Frames(1);
+    EXPECT_EQ(Main()->m_scene, "BootScene");
+    EXPECT_EQ(Main()->m_switchCount, 1);
+    EXPECT_TRUE(Obj("LoadingAnim")->ActiveSelf());
+    ASSERT_TRUE(Until([&] { return m_engine->GetWorld().FindScene("BootScene") != nullptr; }));
+}
+
+TEST_F(Shell, SameSceneChangesNothingAndTheLastOfTwoRequestsWins) {
+    ASSERT_TRUE(LoadMain());
+    Frames(3);
+    Obj("LoadingAnim")->SetActive(false);
+    Main()->NextScene("BootScene");
+    Frames(1);
+    EXPECT_EQ(Main()->m_switchCount, 1);
+    EXPECT_FALSE(Obj("LoadingAnim")->ActiveSelf());
+
+    Main()->NextScene("TitleScene");
+    Main()->NextScene("Gallery");
+    Frames(1);
+    EXPECT_EQ(Main()->m_scene, "Gallery");
+    EXPECT_EQ(Main()->m_switchCount, 2);
+    EXPECT_TRUE(Obj("LoadingAnim")->ActiveSelf());
+    ASSERT_TRUE(Until([&] {
+        auto& w = m_engine->GetWorld();
+        return w.FindScene("Gallery") && !w.FindScene("BootScene");
+    })) << m_engine->GetWorld().Scenes().size() << " " << bool(m_engine->GetWorld().FindScene("Gallery"));
+
+    // A number without a scene unloads the current one and loads none.
+    ProbeScene* p = AddProbe();
+    ASSERT_TRUE(p->HasSharedObjects());
+    p->NextScene(GAME_MAIN_SCENE_ID);
+    EXPECT_EQ(Main()->m_nextScene, "GameMainScene");
+    p->NextScene(7);
+    Frames(1);
+    EXPECT_EQ(Main()->m_scene, "");
+    ASSERT_TRUE(Until([&] { return m_engine->GetWorld().FindScene("Gallery") == nullptr; }));
+    EXPECT_EQ(m_engine->GetWorld().Scenes().size(), 1u);
+}
+
+TEST_F(Shell, SceneBaseWithoutSharedObjectsAnswersDefaults) {
+    m_engine->GetWorld().CreateScene("Bare");
+    // A fade layer alone is not enough: it is all the shared objects or none.
+    engine::Object* bo = m_engine->GetWorld().RootScene()->CreateRoot("BOMat");
+    bo->AddComponent<engine::Image>();
+    bo->AddComponent<BOMatScript>();
+    ProbeScene* p = AddProbe();
+    EXPECT_FALSE(p->HasSharedObjects());
+    EXPECT_EQ(p->m_bo, nullptr);
+    EXPECT_TRUE(p->IsBWOIEnd());
+    p->BlackOut(0.5f);
+    EXPECT_TRUE(p->IsBWOIEnd());
+    EXPECT_FALSE(p->IsBGMPlay());
+    EXPECT_EQ(p->GetSeNo(), -1);
+    EXPECT_FALSE(p->SEPlay(GLOBAL_SE_OK_NO));
+    EXPECT_FALSE(p->IsSePlay(0));
+    EXPECT_FALSE(p->IsAllSePlay());
+    EXPECT_TRUE(p->IsStopReward());
+    EXPECT_TRUE(p->IsSuccessReward());
+    EXPECT_TRUE(p->IsErrorReward());
+    EXPECT_TRUE(p->IsStopInter());
+    EXPECT_EQ(p->GetWindowSelectButton(), 1);
+    EXPECT_FALSE(p->IsMyBannerStop());
+    EXPECT_TRUE(p->IsMyBannerSuccess());
+    p->NextScene(TITLE_SCENE_ID);
+    p->StartYNWindow("x");
+    p->VoicePlay("boy01");
+    Frames(1);
+    EXPECT_EQ(m_engine->GetWorld().Scenes().size(), 1u);
+}
+
+TEST_F(Shell, SetFpsClampsStoresAndSetsThePresentationInterval) {
+    m_engine->GetWorld().CreateScene("Bare");
+    ProbeScene* p = AddProbe();
+    for (auto [in, out] : {std::pair{-3, 0}, {9, 3}, {2, 2}, {0, 0}, {3, 3}}) {
+        p->SetFps(in);
+        EXPECT_EQ(GlobalData::GetFps(), out) << "SetFps(" << in << ")";
+        EXPECT_EQ(engine::platform::PresentationInterval(), out) << "SetFps(" << in << ")";
+    }
+}
+
+TEST_F(Shell, LoadWithoutFileKeepsDefaultsAndShortFileIsRejected) {
+    m_engine->GetWorld().CreateScene("Bare");
+    ProbeScene* p = AddProbe();
+    p->StartLoadData();
+    ASSERT_TRUE(Until([&] { return p->CheckLoadData() != 0; }));
+    EXPECT_EQ(p->CheckLoadData(), 1);
+    EXPECT_EQ(GlobalData::GetSaveBin(), SaveData::SaveDataToByte(SaveData{}));
+    WriteData("save.bin", std::vector<uint8_t>(10, 7));
+    p->StartLoadData();
+    ASSERT_TRUE(Until([&] { return p->CheckLoadData() != 0; }));
+    EXPECT_EQ(p->CheckLoadData(), -1);
+}
+
+TEST_F(Shell, FadeLayerTimingsAndTapSwallowing) {
+    m_engine->GetWorld().CreateScene("Bare");
+    engine::Object* o = m_engine->GetWorld().RootScene()->CreateRoot("BOMat");
+    auto* img = o->AddComponent<engine::Image>();
+    img->m_color = {1, 1, 1, 1};
+    img->m_raycastTarget = false;
+    auto* bo = o->AddComponent<BOMatScript>();
+    Frames(1);
+    EXPECT_TRUE(bo->IsEnd());  // a finished cover before any fade
+
+    bo->BlackOut(0.5f);
+    EXPECT_TRUE(img->m_raycastTarget);
+    EXPECT_FLOAT_EQ(img->m_color.a, 0);
+    Frames(15);
+    EXPECT_NEAR(bo->m_alpha, 0.5f, 1e-4);
+    EXPECT_NEAR(img->m_color.a, 0.5f, 1e-4);
+    EXPECT_EQ(img->m_color.r, 0);
+    EXPECT_FALSE(bo->IsEnd());
+    Frames(15);
+    EXPECT_TRUE(bo->IsEnd());
+
+    bo->In(0.5f);
+    Frames(29);
+    EXPECT_GT(bo->m_alpha, 0);
+    EXPECT_TRUE(img->m_raycastTarget);  // taps pass only once the reveal has finished
+    Frames(1);
+    EXPECT_TRUE(bo->IsEnd());
+    EXPECT_FALSE(img->m_raycastTarget);
+
+    bo->WhiteOut(0.2f);
+    EXPECT_EQ(img->m_color.g, 1);
+    Frames(20);
+    bo->In(0);
+    EXPECT_FALSE(bo->IsEnd());
+    Frames(1);
+    EXPECT_TRUE(bo->IsEnd());
+}
+
+TEST_F(Shell, MusicAskedAgainRunsOnAndStartsAgainAfterFadeStop) {
+    ASSERT_TRUE(LoadMain());
+    Frames(1);
+    ProbeScene* p = AddProbe();
+    ASSERT_TRUE(p->HasSharedObjects());
+    auto* bgm = Obj("MainSceneCamera")->GetComponents<engine::AudioSource>()[0];
+    p->BGMFadePlay(ParentScene::BGM_TITLE);
+    Frames(30);
+    EXPECT_EQ(Main()->GetBgmNo(), 0);
+    ASSERT_TRUE(p->IsBGMPlay());
+    float t = bgm->Time();
+    EXPECT_GT(t, 0.4f);
+    p->BGMFadePlay(ParentScene::BGM_TITLE);
+    Frames(1);
+    EXPECT_GT(bgm->Time(), t);  // not restarted
+    p->BGMFadeStop();
+    EXPECT_EQ(Main()->GetBgmNo(), -1);
+    p->BGMFadePlay(0);
+    Frames(1);
+    EXPECT_EQ(Main()->GetBgmNo(), 0);
+    EXPECT_LT(bgm->Time(), 0.1f);  // started again
+}
+
+TEST_F(Shell, DelayedSoundEffectPlaysOnceMoreThanItsDelayHasPassed) {
+    ASSERT_TRUE(LoadMain());
+    Frames(1);
+    ProbeScene* p = AddProbe();
+    p->m_scriptSeNo = GLOBAL_SE_KEY_NO;
+    p->m_scriptSeTimer = 0.5f;
+    for (int i = 0; i < 29; ++i) p->ParentUpdate(DT);
+    EXPECT_EQ(p->m_scriptSeNo, GLOBAL_SE_KEY_NO);
+    EXPECT_FALSE(p->IsAllSePlay());
+    p->ParentUpdate(DT);
+    p->ParentUpdate(DT);
+    EXPECT_EQ(p->m_scriptSeNo, -1);
+    EXPECT_NE(PlayingSe().find("se10_key"), std::string::npos) << PlayingSe();
+}
+
+class Dialog : public Shell {
+protected:
+    void SetUp() override {
+        Shell::SetUp();
+        ASSERT_TRUE(LoadMain());
+        // The boot's controller is the dialog's sound callback until it hands over.
+        ASSERT_TRUE(Until([&] { return Main() && Main()->m_nextScene == "TitleScene"; }));
+        p = AddProbe();
+        w = Find<PurposeWindow>("PurposeWindow");
+        ASSERT_TRUE(w);
+        // Let the animator's controller arrive.
+        ASSERT_TRUE(Until([&] { return w->m_anim && !w->m_anim->GetCurrentStateName(0).empty(); }));
+    }
+    ProbeScene* p = nullptr;
+    PurposeWindow* w = nullptr;
+};
+
+TEST_F(Dialog, ButtonlessWindowIgnoresTapsWhileOpeningAndClosesOnTheFirstTapAfter) {
+    EXPECT_EQ(p->GetWindowSelectButton(), -1);  // nothing opened yet
+    p->StartWindow("hello", 0, {});
+    EXPECT_FALSE(Obj("Button2Node")->ActiveSelf());
+    Tap();
+    Frames(3);
+    EXPECT_EQ(w->m_status, PurposeWindow::PURPOSE_STATUS_START_ANIM);
+    ASSERT_TRUE(Until([&] { return w->m_status == PurposeWindow::PURPOSE_STATUS_BUTTON_WAIT; }));
+    EXPECT_EQ(PlayingSe(), "");
+    Tap();
+    Frames(2);
+    EXPECT_GE(w->m_status, PurposeWindow::PURPOSE_STATUS_END_ANIM_INIT);
+    EXPECT_NE(PlayingSe().find("se00_ok"), std::string::npos) << PlayingSe();
+    Frames(1);
+    EXPECT_EQ(w->m_anim->GetCurrentStateName(0), PurposeWindow::EXIT_STATE);
+    EXPECT_EQ(p->GetWindowSelectButton(), -1);
+    ASSERT_TRUE(Until([&] { return w->m_status == PurposeWindow::PURPOSE_STATUS_NON_INIT; }));
+    EXPECT_EQ(p->GetWindowSelectButton(), 0);
+    EXPECT_FALSE(Obj("PurposeWindow/Window")->ActiveSelf());
+}
+
+TEST_F(Dialog, SecondButtonPlaysCancelAndTheFirstClickDecides) {
+    p->StartYNWindow("Sure?");
+    EXPECT_TRUE(Obj("Button2Node")->ActiveSelf());
+    w->OnClickButton0();  // still opening: ignored
+    EXPECT_EQ(w->m_select, 0);
+    ASSERT_TRUE(Until([&] { return w->m_status == PurposeWindow::PURPOSE_STATUS_BUTTON_WAIT; }));
+    w->OnClickButton1();
+    w->OnClickButton0();
+    EXPECT_EQ(w->m_select, 2);
+    EXPECT_NE(PlayingSe().find("se01_cancel"), std::string::npos) << PlayingSe();
+    ASSERT_TRUE(Until([&] {
+        EXPECT_EQ(p->GetWindowSelectButton(), w->m_status == PurposeWindow::PURPOSE_STATUS_NON_INIT ? 1 : -1);
+        return w->m_status == PurposeWindow::PURPOSE_STATUS_NON_INIT;
+    }));
+    EXPECT_EQ(p->GetWindowSelectButton(), 1);
+}
+
+TEST_F(Dialog, OpeningAgainRestartsTheWindow) {
+    p->StartWindow("first", 0, {});
+    ASSERT_TRUE(Until([&] { return w->m_status == PurposeWindow::PURPOSE_STATUS_BUTTON_WAIT; }));
+    p->StartWindow("second", 2, {"A", "B"});
+    EXPECT_EQ(w->m_status, PurposeWindow::PURPOSE_STATUS_START_ANIM);
+    EXPECT_EQ(w->m_buttonNum, 2);
+    EXPECT_EQ(Obj("PurposeWindow/Window/WindowText")->GetComponent<engine::Component>()->DisplayText(), "second");
+}
+
+class Boot : public Shell {
+protected:
+    // Runs the boot until it has asked for the title; notes whether the dialog ever opened.
+    bool RunBoot(int limit = 900) {
+        if (!LoadMain()) return false;
+        return Until(
+            [&] {
+                if (auto* w = Find<PurposeWindow>("PurposeWindow"); w && w->m_status != 0) dialogSeen = true;
+                return Main() && Main()->m_nextScene == "TitleScene";
+            },
+            limit);
+    }
+    void WriteSave(const SaveData& d) { WriteData("save.bin", SaveData::SaveDataToByte(d)); }
+    bool dialogSeen = false;
+};
+
+TEST_F(Boot, FirstStartAppliesDefaultsWithoutDialogAndWritesNothing) {
+    ASSERT_TRUE(RunBoot());
+    EXPECT_FALSE(dialogSeen);
+    EXPECT_FLOAT_EQ(MixerDb("BGMVolume"), -8);
+    EXPECT_FLOAT_EQ(MixerDb("SEVolume"), -8);
+    EXPECT_FLOAT_EQ(MixerDb("VoiceVolume"), 0);
+    EXPECT_EQ(engine::platform::PresentationInterval(), 1);
+    EXPECT_EQ(DataSize("save.bin"), uintmax_t(-1));
+    EXPECT_FLOAT_EQ(Find<BOMatScript>("BOMat")->m_alpha, 1);  // still covered for the title to reveal
+    EXPECT_TRUE(Obj("LoadingAnim")->ActiveSelf());
+    EXPECT_EQ(GlobalData::GetStringData("ST_YES"), "Yes");
+}
+
+TEST_F(Boot, TenByteSaveIsReportedAndReplacedWithTheDefaultBlockAfterATap) {
+    WriteData("save.bin", std::vector<uint8_t>(10, 0x5a));
+    ASSERT_TRUE(LoadMain());
+    auto* w = [&] { return Find<PurposeWindow>("PurposeWindow"); }();
+    ASSERT_TRUE(Until([&] { return w->m_status == PurposeWindow::PURPOSE_STATUS_BUTTON_WAIT; }));
+    EXPECT_EQ(Obj("PurposeWindow/Window/WindowText")->GetComponent<engine::Component>()->DisplayText(),
+              GlobalData::GetStringData("ST_BOOT001"));
+    EXPECT_FALSE(Obj("LoadingAnim")->ActiveSelf());
+    ASSERT_TRUE(Until([&] { return Find<BOMatScript>("BOMat")->m_alpha <= 0; }));
+    EXPECT_EQ(Main()->m_nextScene, "BootScene");
+    Tap();
+    ASSERT_TRUE(Until([&] { return DataSize("save.bin") == 37 && Main()->m_nextScene == "TitleScene"; }))
+        << "size " << DataSize("save.bin") << " next " << Main()->m_nextScene << " status " << w->m_status;
+}
+
+TEST_F(Boot, StoredJapaneseOnAnEnglishDeviceRebuildsTheStringsBeforeTheTitle) {
+    SaveData d;
+    d.langChange = QueLanguage::QUE_LANGUAGE_JA;
+    WriteSave(d);
+    ASSERT_TRUE(RunBoot());
+    EXPECT_FALSE(dialogSeen);
+    EXPECT_EQ(GlobalData::GetStringData("ST_YES"), "はい");
+}
+
+TEST_F(Boot, MusicStoredOffSilencesTheMusicGroupBeforeTheTitle) {
+    SaveData d;
+    d.bgm = false;
+    d.voice = false;
+    d.fps = 3;
+    WriteSave(d);
+    ASSERT_TRUE(RunBoot());
+    EXPECT_FLOAT_EQ(MixerDb("BGMVolume"), -80);
+    EXPECT_FLOAT_EQ(MixerDb("SEVolume"), -8);
+    EXPECT_FLOAT_EQ(MixerDb("VoiceVolume"), -80);
+    EXPECT_EQ(engine::platform::PresentationInterval(), 3);
+}
+
+}  // namespace
