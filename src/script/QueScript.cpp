@@ -1,4 +1,5 @@
 #include "script/QueScript.h"
+#include "script/ScriptAutomation.h"
 
 #include "engine/Assets.h"
 #include "engine/Engine.h"
@@ -433,6 +434,7 @@ QueScript::Run QueScript::RunFunction(int32_t funcNo, const std::vector<int32_t>
 // ---------------------------------------------------------------- registration
 
 void RegisterScriptComponents() {
+    RegisterScriptAutomation();
     RegisterQueText();
     RegisterSelectButton();
     RegisterCharaComponents();

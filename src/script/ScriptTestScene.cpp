@@ -57,6 +57,12 @@ void ScriptTestScene::Restart() {
     m_phase = LOAD_PHASE;
 }
 
+void ScriptTestScene::Play(int n) {
+    m_scriptAddress = "adv" + std::to_string(n);
+    m_textAddress = "text" + std::to_string(n);
+    Restart();
+}
+
 void ScriptTestScene::Update(float dt) {
     if (!m_script) return;
     if (m_parent) m_parent->ScriptStep(dt);
@@ -127,5 +133,6 @@ void RegisterScriptTestScene() {
         .Field("scriptMaskBG", &ScriptTestScene::m_scriptMaskBG)
         .Field("scriptMask", &ScriptTestScene::m_scriptMask)
         .State("m_phase", &ScriptTestScene::m_phase)
-        .Op("Restart", &ScriptTestScene::Restart);
+        .Op("Restart", &ScriptTestScene::Restart)
+        .Op("Play", &ScriptTestScene::Play);
 }

@@ -37,6 +37,8 @@ public:
     engine::Image* m_scriptMask = nullptr;
 
     int m_phase = LOAD_PHASE;
+    // Plays story script n ("adv" + n with its table "text" + n) from the start.
+    void Play(int n);
 
     void Start() override;
     void Update(float dt) override;
