@@ -253,6 +253,49 @@ def cape_mask_flying():
 
 # ---------------------------------------------------------------- backgrounds
 
+def bg102():
+    """The study on a summer afternoon: the same room as bg100, in daylight."""
+    defs = ('<linearGradient id="wall" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#6b5a44"/>'
+            '<stop offset="1" stop-color="#4a3c2c"/></linearGradient>'
+            '<linearGradient id="sky" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#7fb8e8"/>'
+            '<stop offset="1" stop-color="#cfe6f5"/></linearGradient>'
+            '<linearGradient id="sun" x1="0" y1="0" x2="1" y2="1"><stop offset="0" stop-color="#fff2c8" stop-opacity="0.45"/>'
+            '<stop offset="1" stop-color="#fff2c8" stop-opacity="0"/></linearGradient>')
+    b = ['<rect width="540" height="960" fill="url(#wall)"/>']
+    b.append('<rect y="640" width="540" height="320" fill="#5a4028"/>')
+    b.append('<g stroke="#4a3220" stroke-width="3">' + "".join(f'<path d="M0 {y} H540"/>' for y in range(680, 960, 46)) + '</g>')
+    b.append('<rect y="560" width="540" height="82" fill="#7a6a58"/><rect y="556" width="540" height="8" fill="#a07a3a"/>')
+    # Window with a summer sky.
+    b.append('<rect x="300" y="150" width="180" height="250" rx="4" fill="url(#sky)" stroke="#6a4a2a" stroke-width="12"/>')
+    b.append('<g fill="#ffffff" opacity="0.9"><ellipse cx="350" cy="210" rx="30" ry="12"/><ellipse cx="372" cy="202" rx="22" ry="12"/>'
+             '<ellipse cx="440" cy="300" rx="26" ry="10"/></g>')
+    b.append('<path d="M390 150 V400 M300 275 H480" stroke="#6a4a2a" stroke-width="8"/>')
+    b.append('<path d="M300 400 L480 400 L380 820 L120 820Z" fill="url(#sun)"/>')
+    # Bookcase.
+    b.append('<rect x="20" y="120" width="210" height="440" fill="#4a3320" stroke="#6b4a2a" stroke-width="8"/>')
+    colors = ["#a0564a", "#4a7a9a", "#8a8a4a", "#6a4a8a", "#a08a4f", "#4a7a5a"]
+    for shelf, sy in enumerate((150, 250, 350, 450)):
+        b.append(f'<rect x="24" y="{sy + 80}" width="202" height="8" fill="#6b4a2a"/>')
+        x = 30
+        i = shelf
+        while x < 214:
+            w = 14 + (i * 7) % 12
+            h = 56 + (i * 13) % 22
+            b.append(f'<rect x="{x}" y="{sy + 80 - h}" width="{w}" height="{h}" fill="{colors[i % 6]}"/>')
+            x += w + 3
+            i += 1
+    b.append('<rect x="486" y="250" width="54" height="390" fill="#6b4426" stroke="#4a2c16" stroke-width="6"/>')
+    b.append(f'<circle cx="498" cy="450" r="7" fill="{BRASS}"/>')
+    # Desk, lamp off, a glass of barley tea.
+    b.append('<path d="M40 600 H380 L372 640 H48Z" fill="#8a5a30" stroke="#4a2c16" stroke-width="5"/>')
+    b.append('<rect x="60" y="640" width="24" height="200" fill="#6a4222"/><rect x="336" y="640" width="24" height="200" fill="#6a4222"/>')
+    b.append(f'<path d="M250 598 L262 520 L274 598Z" fill="{BRASS_DARK}"/>')
+    b.append('<path d="M226 524 L298 524 L284 480 L240 480Z" fill="#4a8a5a" stroke="#2a5a3a" stroke-width="3"/>')
+    b.append('<path d="M150 598 L146 560 H172 L168 598Z" fill="#c8882a" opacity="0.85" stroke="#f0e8d8" stroke-width="2"/>')
+    b.append('<rect x="190" y="584" width="90" height="14" rx="2" fill="#f4eedc" transform="rotate(-4 235 590)"/>')
+    return svg(540, 960, "".join(b), defs)
+
+
 def bg100():
     defs = ('<linearGradient id="wall" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#233044"/>'
             '<stop offset="1" stop-color="#121a26"/></linearGradient>'
@@ -392,6 +435,7 @@ def main():
         write(f"chara2_face{n}.svg", cape_face(n))
     write("chara2_mask.svg", cape_mask_flying())
     write("bg100.svg", bg100())
+    write("bg102.svg", bg102())
     write("bg101.svg", bg101())
     write("bg101_light.svg", bg101_light())
     write("bird.svg", bird())

@@ -40,6 +40,9 @@ LineMeasure Measure(const engine::Text* element, std::u32string_view line) {
 }
 
 // Punctuation that stays at the end of the line it would otherwise begin.
+// A letter of a word in a language written with spaces (CJK text breaks anywhere).
+bool InWord(char32_t c) { return c != U' ' && c != U'\t' && c < 0x2E80; }
+
 bool KeepsWithLine(char32_t c) { return c == U'。' || c == U'、' || c == U'，' || c == U','; }
 
 std::u32string EndTag(std::u32string_view rich) {
@@ -136,13 +139,24 @@ void QueText::SetText(const std::string& text) {
         const LineMeasure m = Measure(main, L);
         int lineStart = 0;
         float o = 0;
+        int lastRuby = -1;  // where the last ruby placed on this source line starts
         for (int k = 0; k < m.Count(); ++k) {
             if (k > lineStart && m.X(k) + m.Advance(k) - o > m_width) {
-                if (k < int(L.size()) && KeepsWithLine(L[size_t(k)])) ++k;
-                m_text.push_back(L.substr(size_t(lineStart), size_t(k - lineStart)));
-                o = m.X(k);
-                lineStart = k;
+                int b = k;
+                if (b < int(L.size()) && KeepsWithLine(L[size_t(b)])) {
+                    ++b;
+                } else if (b < int(L.size()) && InWord(L[size_t(b)]) && InWord(L[size_t(b - 1)])) {
+                    // Languages written with spaces break between words, not inside one.
+                    int j = b - 1;
+                    while (j > lineStart && L[size_t(j)] != U' ') --j;
+                    if (j > lineStart && lastRuby <= j) b = j + 1;
+                }
+                m_text.push_back(L.substr(size_t(lineStart), size_t(b - lineStart)));
+                o = m.X(b);
+                lineStart = b;
+                k = std::min(k, b);
             }
+            if (r < m_rubyData.size() && m_rubyData[r].line == int(s) && m_rubyData[r].start == k) lastRuby = k;
             while (r < m_rubyData.size() && m_rubyData[r].line == int(s) && m_rubyData[r].start == k) {
                 RubyData& rd = m_rubyData[r];
                 rd.line = int(m_text.size());

@@ -137,6 +137,22 @@ TEST_F(QueTextTest, PunctuationThatWouldBeginARowStaysAtTheEndOfThePreviousOne) 
     }
 }
 
+TEST_F(QueTextTest, TextWrittenWithSpacesBreaksBetweenWords) {
+    Build(3);
+    std::string text;
+    for (int i = 0; i < 40; ++i) text += "word" + std::to_string(i) + " ";
+    view->SetText(text);
+    ASSERT_GT(view->DisplayLineCount(), 1);
+    for (int i = 0; i + 1 < view->DisplayLineCount(); ++i) {
+        const std::string row = view->DisplayLine(i);
+        ASSERT_FALSE(row.empty());
+        EXPECT_EQ(row.back(), ' ') << "row " << i << " ends inside a word: " << row;
+    }
+    // A word longer than the row still breaks inside it rather than overflowing.
+    view->SetText(Repeat("x", 200));
+    EXPECT_GT(view->DisplayLineCount(), 1);
+}
+
 TEST_F(QueTextTest, RubyIsCentredOverItsBaseAndShownWhenTheBaseIsTyped) {
     Build(3);
     view->SetText("これは<ruby=かんじよみ>漢字</ruby>です");
