@@ -35,7 +35,7 @@ TextSettings Text::Settings() const {
         s.height = o->Size().y;
     }
     s.richText = m_richText;
-    s.language = m_language;
+    s.language = m_language.empty() ? DefaultTextLanguage() : m_language;
     return s;
 }
 
