@@ -253,92 +253,79 @@ def cape_mask_flying():
 
 # ---------------------------------------------------------------- backgrounds
 
-def bg102():
-    """The study on a summer afternoon: the same room as bg100, in daylight."""
-    defs = ('<linearGradient id="wall" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#6b5a44"/>'
-            '<stop offset="1" stop-color="#4a3c2c"/></linearGradient>'
-            '<linearGradient id="sky" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#7fb8e8"/>'
-            '<stop offset="1" stop-color="#cfe6f5"/></linearGradient>'
-            '<linearGradient id="sun" x1="0" y1="0" x2="1" y2="1"><stop offset="0" stop-color="#fff2c8" stop-opacity="0.45"/>'
-            '<stop offset="1" stop-color="#fff2c8" stop-opacity="0"/></linearGradient>')
-    b = ['<rect width="540" height="960" fill="url(#wall)"/>']
-    b.append('<rect y="640" width="540" height="320" fill="#5a4028"/>')
-    b.append('<g stroke="#4a3220" stroke-width="3">' + "".join(f'<path d="M0 {y} H540"/>' for y in range(680, 960, 46)) + '</g>')
-    b.append('<rect y="560" width="540" height="82" fill="#7a6a58"/><rect y="556" width="540" height="8" fill="#a07a3a"/>')
-    # Window with a summer sky.
-    b.append('<rect x="300" y="150" width="180" height="250" rx="4" fill="url(#sky)" stroke="#6a4a2a" stroke-width="12"/>')
-    b.append('<g fill="#ffffff" opacity="0.9"><ellipse cx="350" cy="210" rx="30" ry="12"/><ellipse cx="372" cy="202" rx="22" ry="12"/>'
-             '<ellipse cx="440" cy="300" rx="26" ry="10"/></g>')
-    b.append('<path d="M390 150 V400 M300 275 H480" stroke="#6a4a2a" stroke-width="8"/>')
-    b.append('<path d="M300 400 L480 400 L380 820 L120 820Z" fill="url(#sun)"/>')
-    # Bookcase.
-    b.append('<rect x="20" y="120" width="210" height="440" fill="#4a3320" stroke="#6b4a2a" stroke-width="8"/>')
-    colors = ["#a0564a", "#4a7a9a", "#8a8a4a", "#6a4a8a", "#a08a4f", "#4a7a5a"]
-    for shelf, sy in enumerate((150, 250, 350, 450)):
-        b.append(f'<rect x="24" y="{sy + 80}" width="202" height="8" fill="#6b4a2a"/>')
-        x = 30
-        i = shelf
-        while x < 214:
-            w = 14 + (i * 7) % 12
-            h = 56 + (i * 13) % 22
-            b.append(f'<rect x="{x}" y="{sy + 80 - h}" width="{w}" height="{h}" fill="{colors[i % 6]}"/>')
-            x += w + 3
-            i += 1
-    b.append('<rect x="486" y="250" width="54" height="390" fill="#6b4426" stroke="#4a2c16" stroke-width="6"/>')
-    b.append(f'<circle cx="498" cy="450" r="7" fill="{BRASS}"/>')
-    # Desk, lamp off, a glass of barley tea.
-    b.append('<path d="M40 600 H380 L372 640 H48Z" fill="#8a5a30" stroke="#4a2c16" stroke-width="5"/>')
-    b.append('<rect x="60" y="640" width="24" height="200" fill="#6a4222"/><rect x="336" y="640" width="24" height="200" fill="#6a4222"/>')
-    b.append(f'<path d="M250 598 L262 520 L274 598Z" fill="{BRASS_DARK}"/>')
-    b.append('<path d="M226 524 L298 524 L284 480 L240 480Z" fill="#4a8a5a" stroke="#2a5a3a" stroke-width="3"/>')
-    b.append('<path d="M150 598 L146 560 H172 L168 598Z" fill="#c8882a" opacity="0.85" stroke="#f0e8d8" stroke-width="2"/>')
-    b.append('<rect x="190" y="584" width="90" height="14" rx="2" fill="#f4eedc" transform="rotate(-4 235 590)"/>')
-    return svg(540, 960, "".join(b), defs)
-
-
-def bg100():
-    defs = ('<linearGradient id="wall" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#233044"/>'
-            '<stop offset="1" stop-color="#121a26"/></linearGradient>'
-            '<radialGradient id="lamp" cx="0.5" cy="0.5" r="0.5"><stop offset="0" stop-color="#ffd98a" stop-opacity="0.55"/>'
-            '<stop offset="1" stop-color="#ffd98a" stop-opacity="0"/></radialGradient>'
-            '<linearGradient id="moon" x1="0" y1="0" x2="1" y2="1"><stop offset="0" stop-color="#c9dcf2" stop-opacity="0.35"/>'
-            '<stop offset="1" stop-color="#c9dcf2" stop-opacity="0"/></linearGradient>')
+def study(night):
+    """The study: bg100 at night by the desk lamp, bg102 on a summer afternoon."""
+    if night:
+        pal = dict(wall0="#233044", wall1="#121a26", floor="#1a1410", boards="#2a2018", wainscot="#2b2a33",
+                   rail="#7a5a2a", frame="#5a4028", case="#1e1812", caseEdge="#3b2a1a", door="#3b2414",
+                   doorEdge="#24160c", desk="#5e3a20", deskEdge="#2a190c", legs="#4a2c16", shade="#2f5a3a",
+                   shadeEdge="#1a3322", paper="#e8e0cc", books=["#5a2f2a", "#2f4a5a", "#4a4a2a", "#3a2a4a",
+                                                                "#5a4a2f", "#2a3f33"], bookOpacity="0.8")
+    else:
+        pal = dict(wall0="#6b5a44", wall1="#4a3c2c", floor="#5a4028", boards="#4a3220", wainscot="#7a6a58",
+                   rail="#a07a3a", frame="#6a4a2a", case="#4a3320", caseEdge="#6b4a2a", door="#6b4426",
+                   doorEdge="#4a2c16", desk="#8a5a30", deskEdge="#4a2c16", legs="#6a4222", shade="#4a8a5a",
+                   shadeEdge="#2a5a3a", paper="#f4eedc", books=["#a0564a", "#4a7a9a", "#8a8a4a", "#6a4a8a",
+                                                                "#a08a4f", "#4a7a5a"], bookOpacity="1")
+    defs = (f'<linearGradient id="wall" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="{pal["wall0"]}"/>'
+            f'<stop offset="1" stop-color="{pal["wall1"]}"/></linearGradient>')
+    if night:
+        defs += ('<radialGradient id="lamp" cx="0.5" cy="0.5" r="0.5"><stop offset="0" stop-color="#ffd98a" stop-opacity="0.55"/>'
+                 '<stop offset="1" stop-color="#ffd98a" stop-opacity="0"/></radialGradient>'
+                 '<linearGradient id="beam" x1="0" y1="0" x2="1" y2="1"><stop offset="0" stop-color="#c9dcf2" stop-opacity="0.35"/>'
+                 '<stop offset="1" stop-color="#c9dcf2" stop-opacity="0"/></linearGradient>')
+    else:
+        defs += ('<linearGradient id="sky" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#7fb8e8"/>'
+                 '<stop offset="1" stop-color="#cfe6f5"/></linearGradient>'
+                 '<linearGradient id="beam" x1="0" y1="0" x2="1" y2="1"><stop offset="0" stop-color="#fff2c8" stop-opacity="0.45"/>'
+                 '<stop offset="1" stop-color="#fff2c8" stop-opacity="0"/></linearGradient>')
     b = ['<rect width="540" height="960" fill="url(#wall)"/>']
     # Wainscot and floor boards.
-    b.append('<rect y="640" width="540" height="320" fill="#1a1410"/>')
-    b.append('<g stroke="#2a2018" stroke-width="3">' + "".join(f'<path d="M0 {y} H540"/>' for y in range(680, 960, 46)) + '</g>')
-    b.append('<rect y="560" width="540" height="82" fill="#2b2a33"/><rect y="556" width="540" height="8" fill="#7a5a2a"/>')
-    # Window with moonlight.
-    b.append('<rect x="300" y="150" width="180" height="250" rx="4" fill="#0c1a33" stroke="#5a4028" stroke-width="12"/>')
-    b.append('<circle cx="420" cy="210" r="30" fill="#eef3ff"/><circle cx="432" cy="202" r="28" fill="#0c1a33"/>')
-    b.append('<path d="M390 150 V400 M300 275 H480" stroke="#5a4028" stroke-width="8"/>')
-    for x, y in ((330, 190), (352, 330), (455, 350), (380, 240)):
-        b.append(f'<circle cx="{x}" cy="{y}" r="1.8" fill="#dfe8ff"/>')
-    b.append('<path d="M300 400 L480 400 L380 820 L120 820Z" fill="url(#moon)"/>')
-    # Bookcase in shadow.
-    b.append('<rect x="20" y="120" width="210" height="440" fill="#1e1812" stroke="#3b2a1a" stroke-width="8"/>')
-    colors = ["#5a2f2a", "#2f4a5a", "#4a4a2a", "#3a2a4a", "#5a4a2f", "#2a3f33"]
+    b.append(f'<rect y="640" width="540" height="320" fill="{pal["floor"]}"/>')
+    b.append(f'<g stroke="{pal["boards"]}" stroke-width="3">' + "".join(f'<path d="M0 {y} H540"/>' for y in range(680, 960, 46)) + '</g>')
+    b.append(f'<rect y="560" width="540" height="82" fill="{pal["wainscot"]}"/><rect y="556" width="540" height="8" fill="{pal["rail"]}"/>')
+    # The window: moon and stars, or a summer sky with clouds.
+    if night:
+        b.append(f'<rect x="300" y="150" width="180" height="250" rx="4" fill="#0c1a33" stroke="{pal["frame"]}" stroke-width="12"/>')
+        b.append('<circle cx="420" cy="210" r="30" fill="#eef3ff"/><circle cx="432" cy="202" r="28" fill="#0c1a33"/>')
+    else:
+        b.append(f'<rect x="300" y="150" width="180" height="250" rx="4" fill="url(#sky)" stroke="{pal["frame"]}" stroke-width="12"/>')
+        b.append('<g fill="#ffffff" opacity="0.9"><ellipse cx="350" cy="210" rx="30" ry="12"/><ellipse cx="372" cy="202" rx="22" ry="12"/>'
+                 '<ellipse cx="440" cy="300" rx="26" ry="10"/></g>')
+    b.append(f'<path d="M390 150 V400 M300 275 H480" stroke="{pal["frame"]}" stroke-width="8"/>')
+    if night:
+        for x, y in ((330, 190), (352, 330), (455, 350), (380, 240)):
+            b.append(f'<circle cx="{x}" cy="{y}" r="1.8" fill="#dfe8ff"/>')
+    b.append('<path d="M300 400 L480 400 L380 820 L120 820Z" fill="url(#beam)"/>')
+    # Bookcase.
+    b.append(f'<rect x="20" y="120" width="210" height="440" fill="{pal["case"]}" stroke="{pal["caseEdge"]}" stroke-width="8"/>')
+    colors = pal["books"]
     for shelf, sy in enumerate((150, 250, 350, 450)):
-        b.append(f'<rect x="24" y="{sy + 80}" width="202" height="8" fill="#3b2a1a"/>')
+        b.append(f'<rect x="24" y="{sy + 80}" width="202" height="8" fill="{pal["caseEdge"]}"/>')
         x = 30
         i = shelf
         while x < 214:
             w = 14 + (i * 7) % 12
             h = 56 + (i * 13) % 22
-            b.append(f'<rect x="{x}" y="{sy + 80 - h}" width="{w}" height="{h}" fill="{colors[i % 6]}" opacity="0.8"/>')
+            b.append(f'<rect x="{x}" y="{sy + 80 - h}" width="{w}" height="{h}" fill="{colors[i % 6]}" opacity="{pal["bookOpacity"]}"/>')
             x += w + 3
             i += 1
     # The study door (closed) at the far right edge.
-    b.append('<rect x="486" y="250" width="54" height="390" fill="#3b2414" stroke="#24160c" stroke-width="6"/>')
+    b.append(f'<rect x="486" y="250" width="54" height="390" fill="{pal["door"]}" stroke="{pal["doorEdge"]}" stroke-width="6"/>')
     b.append(f'<circle cx="498" cy="450" r="7" fill="{BRASS}"/>')
-    # Desk with the lamp.
-    b.append('<ellipse cx="200" cy="560" rx="230" ry="150" fill="url(#lamp)"/>')
-    b.append('<path d="M40 600 H380 L372 640 H48Z" fill="#5e3a20" stroke="#2a190c" stroke-width="5"/>')
-    b.append('<rect x="60" y="640" width="24" height="200" fill="#4a2c16"/><rect x="336" y="640" width="24" height="200" fill="#4a2c16"/>')
+    # Desk with the lamp (lit at night); a glass of barley tea in the afternoon.
+    if night:
+        b.append('<ellipse cx="200" cy="560" rx="230" ry="150" fill="url(#lamp)"/>')
+    b.append(f'<path d="M40 600 H380 L372 640 H48Z" fill="{pal["desk"]}" stroke="{pal["deskEdge"]}" stroke-width="5"/>')
+    b.append(f'<rect x="60" y="640" width="24" height="200" fill="{pal["legs"]}"/><rect x="336" y="640" width="24" height="200" fill="{pal["legs"]}"/>')
     b.append(f'<path d="M250 598 L262 520 L274 598Z" fill="{BRASS_DARK}"/>')
-    b.append(f'<path d="M226 524 L298 524 L284 480 L240 480Z" fill="#2f5a3a" stroke="#1a3322" stroke-width="3"/>')
-    b.append('<rect x="110" y="584" width="90" height="14" rx="2" fill="#e8e0cc" transform="rotate(-4 155 590)"/>')
-    b.append('<rect x="0" y="0" width="540" height="960" fill="#000814" opacity="0.18"/>')
+    b.append(f'<path d="M226 524 L298 524 L284 480 L240 480Z" fill="{pal["shade"]}" stroke="{pal["shadeEdge"]}" stroke-width="3"/>')
+    if night:
+        b.append(f'<rect x="110" y="584" width="90" height="14" rx="2" fill="{pal["paper"]}" transform="rotate(-4 155 590)"/>')
+        b.append('<rect x="0" y="0" width="540" height="960" fill="#000814" opacity="0.18"/>')
+    else:
+        b.append('<path d="M150 598 L146 560 H172 L168 598Z" fill="#c8882a" opacity="0.85" stroke="#f0e8d8" stroke-width="2"/>')
+        b.append(f'<rect x="190" y="584" width="90" height="14" rx="2" fill="{pal["paper"]}" transform="rotate(-4 235 590)"/>')
     return svg(540, 960, "".join(b), defs)
 
 
@@ -434,8 +421,8 @@ def main():
     for n in range(1, 11):
         write(f"chara2_face{n}.svg", cape_face(n))
     write("chara2_mask.svg", cape_mask_flying())
-    write("bg100.svg", bg100())
-    write("bg102.svg", bg102())
+    write("bg100.svg", study(night=True))
+    write("bg102.svg", study(night=False))
     write("bg101.svg", bg101())
     write("bg101_light.svg", bg101_light())
     write("bird.svg", bird())
