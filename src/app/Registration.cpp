@@ -2,6 +2,7 @@
 
 #include "engine/Registry.h"
 #include "script/QueScript.h"
+#include "shell/ScreenRegistration.h"
 #include "shell/ShellRegistration.h"
 
 namespace app {
@@ -10,6 +11,7 @@ void RegisterAllComponents() {
     engine::RegisterEngineComponents();
     RegisterScriptComponents();
     RegisterShellComponents();
+    RegisterScreenComponents();
 }
 
 }  // namespace app

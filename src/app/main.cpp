@@ -11,6 +11,7 @@
 #include "engine/Platform.h"
 #include "engine/Renderer.h"
 #include "engine/Sprites.h"
+#include "state/GlobalData.h"
 
 namespace {
 void PrintFrameTimes(const std::vector<double>& times) {
@@ -58,6 +59,11 @@ int main(int argc, char** argv) {
     if (!e.Ok()) {
         std::fprintf(stderr, "lockbox: cannot start the engine\n");
         return 1;
+    }
+    // A scene started on its own has no boot scene to bring up the string table: load it first.
+    if (opts->scene != "Main") {
+        GlobalData::Init();
+        for (int i = 0; i < 600 && !GlobalData::IsLoad(); ++i) e.Frame();
     }
     if (!e.Scenes().LoadRootScene(opts->scene)) {
         std::fprintf(stderr, "lockbox: cannot load the scene '%s'\n", opts->scene.c_str());

@@ -1,0 +1,4 @@
+// Registers the title, menu and credits components.
+#pragma once
+
+void RegisterScreenComponents();

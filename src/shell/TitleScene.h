@@ -1,0 +1,75 @@
+// TitleScene: the title screen's controller: logo animation, the title buttons, the language
+// switch, the settings menu, the other-games window and the maker's links.
+#pragma once
+
+#include <vector>
+
+#include "shell/ParentScene.h"
+
+namespace engine {
+class Animator;
+class Object;
+class Text;
+}  // namespace engine
+
+class Menu;
+
+class TitleScene : public ParentScene {
+public:
+    enum TITLE_SCENE_PHASE : int {
+        TITLE_SCENE_LOAD_WAIT_PHASE = 0,
+        TITLE_SCENE_BUTTON_WAIT_PHASE = 10,
+        TITLE_SCENE_EXIT_BO_WAIT_PHASE = 100,
+        TITLE_SCENE_RESET_CHECK_WAIT_PHASE = 200,
+        TITLE_SCENE_VOICE_LOAD_START_WAIT_PHASE = 250,
+        TITLE_SCENE_VOICE_LOAD_WAIT_PHASE = 300,
+        TITLE_SCENE_VOICE_LOAD_AD_WAIT_PHASE = 350,
+        TITLE_SCENE_AD_WAIT_PHASE = 400,
+    };
+
+    void Start() override;
+    void Update(float dt) override;
+
+    void ChangeSetLang();
+    void ButtonClick(int buttonNo);
+    void MenuButtonClick();
+    void OnChangeLangClick();
+    void OnOtherGameButton();
+    void OnOtherGameClose();
+    void OnBannerClick(int no);
+    void TwitterClick();
+    void OnAdBtnClikc();
+    void OnVoiceBtnClikc();
+    void OnButtonDown(int no);
+    void OnButtonUp(int no);
+    void LRButtonClick(bool left) {}
+    void OnTitleStart();
+
+    // Scene references.
+    Menu* m_menu = nullptr;
+    engine::Object* m_langBtn = nullptr;
+    engine::Object* m_otherMat = nullptr;
+    engine::Object* m_omakeImg = nullptr;
+    std::vector<engine::Text*> m_otherText;
+    std::vector<engine::Text*> m_otherNoText1;
+    std::vector<engine::Text*> m_otherNoText2;
+    std::vector<engine::Text*> m_btnText;
+    engine::Animator* m_anim = nullptr;
+    std::vector<engine::Text*> m_DLText;
+    engine::Object* m_DLBg = nullptr;
+
+    bool m_animStart = false;
+    int m_phase = TITLE_SCENE_LOAD_WAIT_PHASE;
+    int m_btnNo = 0;
+    // The voice download's state.
+    int m_loadCnt = 0;
+    float m_loadProg = 0;
+    int m_loadDone = 0;
+    bool m_voiceLoadStart = false;
+
+private:
+    void StartLogo();
+    engine::Text* ButtonCaption(int no) const;
+};
+
+void RegisterTitleScene();
