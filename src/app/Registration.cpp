@@ -1,6 +1,7 @@
 #include "app/Registration.h"
 
 #include "engine/Registry.h"
+#include "game/ItemRegistration.h"
 #include "script/QueScript.h"
 #include "shell/ScreenRegistration.h"
 #include "shell/ShellRegistration.h"
@@ -12,6 +13,7 @@ void RegisterAllComponents() {
     RegisterScriptComponents();
     RegisterShellComponents();
     RegisterScreenComponents();
+    RegisterItemComponents();
 }
 
 }  // namespace app
