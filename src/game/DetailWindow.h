@@ -10,6 +10,7 @@
 namespace engine {
 class Animator;
 class Object;
+class Text;
 }  // namespace engine
 class ItemDetailObject;
 class ItemListHost;
@@ -40,6 +41,8 @@ public:
     void OnClickClose();
 
     engine::Object* m_itemParent = nullptr;
+    // The name plate under the picture ("ST_INFO_" and the item number); optional.
+    engine::Text* m_nameText = nullptr;
     std::vector<ItemDetailObject*> m_itemObject;
     engine::Animator* m_anim = nullptr;
     int m_status = DETAIL_STATUS_NON;
