@@ -128,7 +128,7 @@ def detail_controller():
 def answer_panel():
     tabs = []
     for i in range(3):
-        tabs.append(obj(f"Tab{i}", [150, 64], [-155 + 155 * i, 318], [image("art/ui/answer_tab.svg"),
+        tabs.append(obj(f"Tab{i}", [150, 64], [-155 + 155 * i, 380], [image("art/ui/answer_tab.svg"),
                                                                        button("Answer", "OnTagClikc", i)], [
             obj("Selected", [150, 64], [0, 0], [image("art/ui/answer_tab_on.svg", raycast=False)], active=i == 0),
             obj("Label", [140, 50], [0, -2], [text(24)]),
@@ -147,7 +147,7 @@ def answer_pages(set_no, pages):
     for p in range(pages):
         tabs = []
         for t in range(3):
-            tabs.append(obj(f"Tab{t}", [436, 600], [0, 0],
+            tabs.append(obj(f"Tab{t}", [420, 590], [0, 0],
                             [dict(text(24, align=0), lineSpacing=1.15)], active=t == 0))
             refs.append(f"{name}/Page{p:02d}/Tab{t}")
         page_objs.append(obj(f"Page{p:02d}", [440, 620], [0, 0], [], tabs, active=False))

@@ -9,6 +9,8 @@
 #include "game/ItemDetailObject.h"
 #include "game/ItemList.h"
 #include "game/ItemListObject.h"
+#include "game/ItemListTestHost.h"
+#include "state/GlobalData.h"
 
 void RegisterItemComponents() {
     engine::Registry& r = engine::Registry::Get();
@@ -54,4 +56,20 @@ void RegisterItemComponents() {
         .Field("textNo", &AnswerSub::m_textNo)
         .State("m_drawNo", &AnswerSub::m_drawNo)
         .State("m_kind", &AnswerSub::m_kind);
+    r.Register<ItemListTestHost>("ItemListTestHost")
+        .Base("ParentScene")
+        .Field("itemList", &ItemListTestHost::m_itemList)
+        .Field("detailWindow", &ItemListTestHost::m_detailWindow)
+        .Field("answer", &ItemListTestHost::m_answer)
+        .Field("answerRoot", &ItemListTestHost::m_answerRoot)
+        .Field("infoText", &ItemListTestHost::m_infoText)
+        .State("m_phase", &ItemListTestHost::m_phase)
+        .State("m_saveRequests", &ItemListTestHost::m_saveRequests)
+        .Op("GiveAll", &ItemListTestHost::GiveAll)
+        .Op("Give", &ItemListTestHost::SetItemList)
+        .Op("Take", &ItemListTestHost::UnsetItemList)
+        .Op("OpenDetail", &ItemListTestHost::OpenDetail)
+        .Op("ShowAnswer", &ItemListTestHost::ShowAnswer)
+        .Op("HideAnswer", &ItemListTestHost::HideAnswer)
+        .Op("SetFlag", [](ItemListTestHost&, int flag) { GlobalData::SetFlag(GlobalData::FLAG_ID(flag)); });
 }
