@@ -1,6 +1,7 @@
 #include "app/Registration.h"
 
 #include "engine/Registry.h"
+#include "game/GameRegistration.h"
 #include "game/ItemRegistration.h"
 #include "script/QueScript.h"
 #include "shell/ScreenRegistration.h"
@@ -13,6 +14,7 @@ void RegisterAllComponents() {
     RegisterScriptComponents();
     RegisterShellComponents();
     RegisterScreenComponents();
+    RegisterGameComponents();
     RegisterItemComponents();
 }
 
