@@ -6,6 +6,7 @@
 #include "engine/Object.h"
 #include "engine/text/Text.h"
 #include "game/AnswerSub.h"
+#include "game/GameMainScene.h"
 #include "shell/ParentScene.h"
 #include "state/GlobalData.h"
 
@@ -38,6 +39,8 @@ int Answer::ProgressPage() {
 }
 
 const char* Answer::PagesAddress() { return GlobalData::IsFlag(G::FLAG_ID_CLEAR) ? "Answer2" : "Answer1"; }
+
+void Answer::SetScene(GameMainScene* scene) { m_scene = scene; }
 
 void Answer::Start() {
     for (size_t i = 0; i < m_kindText.size(); ++i)

@@ -11,6 +11,7 @@ class Object;
 class Text;
 }  // namespace engine
 class AnswerSub;
+class GameMainScene;
 class ParentScene;
 
 class Answer : public engine::Component {
@@ -18,6 +19,7 @@ public:
     void Start() override;
 
     void SetScene(ParentScene* scene) { m_scene = scene; }
+    void SetScene(GameMainScene* scene);
     // Places the loaded pages object under m_subParent and keeps its AnswerSub.
     void SetAnswerSub(engine::Object* sub);
     void DrawStart(int no);

@@ -6,6 +6,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/text/Text.h"
 #include "game/ItemDetailObject.h"
+#include "game/ItemListGameHost.h"
 #include "game/ItemListHost.h"
 #include "state/GlobalData.h"
 
@@ -31,6 +32,11 @@ void DetailWindow::SetScene(ItemListHost* scene) {
     Collect();
     for (ItemDetailObject* o : m_itemObject)
         if (o) o->SetScene(scene);
+}
+
+void DetailWindow::SetScene(GameMainScene* scene) {
+    m_gameHost = scene ? std::make_unique<ItemListGameHost>(scene) : nullptr;
+    SetScene(m_gameHost.get());
 }
 
 void DetailWindow::StartWindow(int itemId) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "engine/Component.h"
@@ -12,6 +13,7 @@ class Animator;
 class Object;
 class Text;
 }  // namespace engine
+class GameMainScene;
 class ItemDetailObject;
 class ItemListHost;
 
@@ -29,6 +31,7 @@ public:
     void Update(float dt) override;
 
     void SetScene(ItemListHost* scene);
+    void SetScene(GameMainScene* scene);
     void SetCloseSePlayFunc(std::function<void()> fn) { m_seFunc = std::move(fn); }
     void StartWindow(int itemId);
     void EndWindow(bool se);
@@ -53,5 +56,6 @@ private:
     void Collect();
     float AnimTime() const;
     ItemListHost* m_scene = nullptr;
+    std::unique_ptr<ItemListHost> m_gameHost;
     bool m_collected = false;
 };

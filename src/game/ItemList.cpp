@@ -4,6 +4,7 @@
 
 #include "engine/Object.h"
 #include "engine/ui/Button.h"
+#include "game/ItemListGameHost.h"
 #include "game/ItemListHost.h"
 #include "game/ItemListObject.h"
 #include "shell/ParentScene.h"
@@ -45,6 +46,11 @@ constexpr RebuildRow kRebuild[] = {
 }  // namespace
 
 void ItemList::Start() { Collect(); }
+
+void ItemList::SetScene(GameMainScene* scene) {
+    m_gameHost = scene ? std::make_unique<ItemListGameHost>(scene) : nullptr;
+    SetScene(m_gameHost.get());
+}
 
 void ItemList::Collect() {
     // The game scene may add items before this object's first frame.

@@ -2,6 +2,7 @@
 // slots at a time, one item selected; a second tap on the selected item opens its detail window.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "engine/Component.h"
@@ -9,6 +10,7 @@
 namespace engine {
 class Object;
 }
+class GameMainScene;
 class ItemListHost;
 class ItemListObject;
 
@@ -17,6 +19,7 @@ public:
     void Start() override;
 
     void SetScene(ItemListHost* scene) { m_scene = scene; }
+    void SetScene(GameMainScene* scene);
     int GetSelectId() const { return m_selectId; }
 
     void AddItemList(int itemId);
@@ -62,5 +65,6 @@ private:
     void KetteiSe();
     void CursorSe();
     ItemListHost* m_scene = nullptr;
+    std::unique_ptr<ItemListHost> m_gameHost;
     bool m_collected = false;
 };
