@@ -2,6 +2,7 @@
 
 #include "engine/Registry.h"
 #include "game/GameRegistration.h"
+#include "game/ItemRegistration.h"
 #include "script/QueScript.h"
 #include "shell/ScreenRegistration.h"
 #include "shell/ShellRegistration.h"
@@ -14,6 +15,7 @@ void RegisterAllComponents() {
     RegisterShellComponents();
     RegisterScreenComponents();
     RegisterGameComponents();
+    RegisterItemComponents();
 }
 
 }  // namespace app

@@ -22,7 +22,9 @@
 
 void RegisterGameMainScene() {
     using G = GameMainScene;
-    auto& t = engine::Registry::Get().Register<G>("GameMainScene").Base("ParentScene");
+    // A copy: the builder that Register returns is a temporary.
+    auto t = engine::Registry::Get().Register<G>("GameMainScene");
+    t.Base("ParentScene");
 #if __has_include("game/DetailWindow.h")
     t.Field("detailWindow", &G::m_detailWindow);
 #endif
