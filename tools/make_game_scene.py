@@ -233,30 +233,43 @@ def build_scene(house, catalog):
             [obj("HintText", (0, 0), (140, 50), [text("", 22)])], active=False),
         warp,
     ]
-    script = obj("Script", (0, 0), (540, 960), [{"type": "QueScript"}], [
-        obj("ScriptBG100", (0, 90), (540, 540), [image(f"{ui}/script_bg.svg")], active=False),
-        obj("ScriptBG101", (0, 90), (540, 540), [image(f"{ui}/script_bg.svg"), {"type": "Animator"}], active=False),
-        obj("ScriptClearBG", (0, 90), (540, 540), [image(f"{ui}/script_bg.svg")], active=False),
-        obj("MainChara", (0, 0), (300, 600), [], active=False),
-        obj("Chara2", (0, 0), (300, 600), [], active=False),
-        obj("ScriptMaskBG", (0, 0), (540, 960), [image(color="#000000FF")], active=False),
-        # Placeholder until the script window template is in the catalog.
-        nested("ScriptWindow", "ScriptWindow", catalog, (0, -300), (540, 300)),
-    ])
+    if "ScriptWindow" in catalog:
+        # The script window template is the interpreter's object; the characters and backgrounds
+        # ride along and are moved into its layers when they are registered.
+        script = {"name": "Script", "template": "ScriptWindow", "children": [
+            {"name": "MainChara", "template": "chara1", "position": [-120, -150]},
+            {"name": "Chara2", "template": "chara2", "position": [140, -150]},
+            {"name": "ScriptBG100", "template": "bg100"},
+            {"name": "ScriptBG101", "template": "bg101"},
+            {"name": "ScriptClearBG", "template": "bg102", "active": False},
+        ]}
+        script_fields = {"scriptMaskBG": "Script/MaskLayer", "scriptMask": "Script/MaskLayer/MaskImage",
+                         "skipToggle": "Script/Window/SkipButton"}
+    else:
+        script = obj("Script", (0, 0), (540, 960), [{"type": "QueScript"}], [
+            obj("ScriptBG100", (0, 90), (540, 540), [image(f"{ui}/script_bg.svg")], active=False),
+            obj("ScriptBG101", (0, 90), (540, 540), [image(f"{ui}/script_bg.svg"), {"type": "Animator"}], active=False),
+            obj("ScriptClearBG", (0, 90), (540, 540), [image(f"{ui}/script_bg.svg")], active=False),
+            obj("MainChara", (0, 0), (300, 600), [], active=False),
+            obj("Chara2", (0, 0), (300, 600), [], active=False),
+            obj("ScriptMaskBG", (0, 0), (540, 960), [image(color="#000000FF")], active=False),
+        ])
+        script_fields = {"scriptMaskBG": "Script/ScriptMaskBG", "scriptMask": "Script/ScriptMaskBG"}
     scene_fields = {
         "type": "GameMainScene", "quiz": "QuizData", "menu": "Menu", "script": "Script",
         "leftButton": "Canvas/LeftButton", "rightButton": "Canvas/RightButton", "backButton": "Canvas/BackButton",
         "changeText": ["Canvas/ItemsText", "Canvas/MenuButton/MenuText", "Canvas/MemoButton/MemoText", "Canvas/HintButton/HintText"],
         "mainChara": "Script/MainChara", "chara2": "Script/Chara2",
         "scriptBg": ["Script/ScriptBG100", "Script/ScriptBG101"], "scriptClearBg": "Script/ScriptClearBG",
-        "bg101Anim": "Script/ScriptBG101", "scriptMaskBG": "Script/ScriptMaskBG", "scriptMask": "Script/ScriptMaskBG",
+        "bg101Anim": "Script/ScriptBG101",
         "clickNgObject": "ClickNG", "infoText": "Canvas/InfoText", "card": "Canvas/Card", "cardNumText": "Canvas/Card/CardNumText",
         "hintButton": "Canvas/HintButton", "warpBG": "Canvas/WarpBG",
         "warpButtonGroup": [f"Canvas/WarpBG/WarpPanel/WarpScroll/WarpContent/WarpGroup{i}" for i in range(4)],
         "warpContent": "Canvas/WarpBG/WarpPanel/WarpScroll/WarpContent", "warpScroll": "Canvas/WarpBG/WarpPanel/WarpScroll",
     }
+    scene_fields.update(script_fields)
     for field, name, address in (("itemList", "ItemList", "ItemList"), ("detailWindow", "DetailWindow", "DetailWindow"),
-                                 ("memo", "Memo", "Memo"), ("answer", "Answer", "Answer")):
+                                 ("memo", "Memo", "Memo"), ("answer", "Answer", "AnswerPanel")):
         if address in catalog:
             scene_fields[field] = name if name != "ItemList" else "Canvas/ItemList"
     objects = [
@@ -266,7 +279,7 @@ def build_scene(house, catalog):
         obj("QuizData", (0, 90), (VIEW_W, VIEW_H), [{"type": "QuizData"}], [view_object(v, catalog) for v in views]),
         obj("Canvas", (0, 0), (540, 960), [], canvas_children),
         nested("DetailWindow", "DetailWindow", catalog, (0, 90), (496, 496), order=3),
-        nested("Answer", "Answer", catalog, (0, 0), (540, 960), order=4),
+        nested("Answer", "AnswerPanel", catalog, (0, 0), (540, 960), order=4),
         nested("Memo", "Memo", catalog, (0, 0), (540, 960), order=5),
         dict(obj("ClickNG", (0, 0), (540, 960), [image(color="#00000000", ray=True)], active=False), order=6),
         dict(script, order=7),
@@ -296,7 +309,8 @@ def walk_script(house):
              "until scene TitleScene 20", "until field TitleScene TitleScene.m_phase 10", "wait 1",
              "tap Canvas/OtherMat/OtherCloseButton", "frames 2", "tap Canvas/NewGameButton",
              "until scene GameMainScene 20", "until field GameMainScene GameMainScene.m_phase 602 20",
-             "call GameMainScene OnScriptSkip", "until field GameMainScene GameMainScene.m_phase 100 120", "wait 1",
+             "wait 1", "tap Script/Window/SkipButton", "until active Script/SelectButton/Choice0 60", "tap Script/SelectButton/Choice0",
+             "until field GameMainScene GameMainScene.m_phase 100 120", "wait 1",
              "tap Menu/Info0", "frames 2", "tap Menu/Info1", "frames 2", "tap Menu/Info2", "frames 2",
              "tap Menu/Info3", "wait 1", ""]
 

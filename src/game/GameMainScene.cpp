@@ -1,5 +1,7 @@
 #include "game/GameMainScene.h"
 
+#include "script/ScriptSkipToggle.h"
+
 #include <algorithm>
 #include <cstdio>
 
@@ -78,6 +80,11 @@ void GameMainScene::OnDestroy() {
 }
 
 void GameMainScene::Update(float dt) {
+    // The window's skip button is the scene's skip toggle: a press there toggles it.
+    if (m_skipToggle && m_skipToggle->IsOn() != m_skipToggleSeen) {
+        m_skipToggleSeen = m_skipToggle->IsOn();
+        if (m_skipToggleSeen != m_scriptSkip) OnScriptSkip();
+    }
     ParentUpdate(dt);
     if (m_parentScript) m_parentScript->ScriptStep(dt);
     if (!m_file || m_file->IsEnd()) SaveStep();
@@ -257,6 +264,12 @@ void GameMainScene::InitPhase() {
     game_links::ItemListSetScene(m_itemList, this);
     game_links::DetailSetScene(m_detailWindow, this);
     game_links::AnswerSetScene(m_answer, this);
+    // The answer panel lives in the menu's answer page, which the menu shows and hides; its back
+    // button stays on top.
+    if (engine::Object* panel = game_links::AnswerParent(m_answer); panel && m_menu && m_menu->m_answerBG) {
+        panel->SetParent(m_menu->m_answerBG);
+        panel->SetAsFirstSibling();
+    }
     StartAnswerLoad();
     m_cardNum = 0;
     for (int item : InventoryFromFlags()) game_links::ItemListAdd(m_itemList, item);
@@ -418,6 +431,9 @@ void GameMainScene::MemoButtonClick() {
 
 void GameMainScene::OnScriptSkip() {
     m_scriptSkip = !m_scriptSkip;
+    // The button shows the toggle however it was switched.
+    if (m_skipToggle && m_skipToggle->IsOn() != m_scriptSkip) m_skipToggle->SetOn(m_scriptSkip ? 1 : 0);
+    if (m_skipToggle) m_skipToggleSeen = m_skipToggle->IsOn();
     KetteiSePlay();
 }
 

@@ -27,6 +27,7 @@ class DetailWindow;
 class ItemList;
 class Memo;
 class QueScript;
+class ScriptSkipToggle;
 class QuizData;
 class WarpScroll;
 
@@ -151,6 +152,8 @@ public:
     engine::Object* m_backButton = nullptr;
     std::vector<engine::Text*> m_changeText;
     QueScript* m_script = nullptr;
+    ScriptSkipToggle* m_skipToggle = nullptr;  // the script window's skip button
+    bool m_skipToggleSeen = false;
     engine::Object* m_mainChara = nullptr;
     engine::Object* m_chara2 = nullptr;
     std::vector<engine::Object*> m_scriptBg;

@@ -4,6 +4,7 @@
 #include "engine/text/Text.h"
 #include "engine/ui/Image.h"
 #include "game/GameMainScene.h"
+#include "script/ScriptSkipToggle.h"
 #include "game/QuizData.h"
 #include "game/WarpScroll.h"
 #include "script/QueScript.h"
@@ -47,6 +48,7 @@ void RegisterGameMainScene() {
         .Field("chara2", &G::m_chara2)
         .Field("scriptBg", &G::m_scriptBg)
         .Field("scriptClearBg", &G::m_scriptClearBg)
+        .Field("skipToggle", &G::m_skipToggle)
         .Field("quiz", &G::m_quiz)
         .Field("clickNgObject", &G::m_clickNgObject)
         .Field("infoText", &G::m_infoText)
