@@ -237,10 +237,11 @@ def build_scene(house, catalog):
         # The script window template is the interpreter's object; the characters and backgrounds
         # ride along and are moved into its layers when they are registered.
         script = {"name": "Script", "template": "ScriptWindow", "children": [
-            {"name": "MainChara", "template": "chara1", "position": [-120, -150]},
-            {"name": "Chara2", "template": "chara2", "position": [140, -150]},
-            {"name": "ScriptBG100", "template": "bg100"},
-            {"name": "ScriptBG101", "template": "bg101"},
+            # Hidden until a script shows them, so a game without a story scene draws none of them.
+            {"name": "MainChara", "template": "chara1", "position": [-120, -150], "active": False},
+            {"name": "Chara2", "template": "chara2", "position": [140, -150], "active": False},
+            {"name": "ScriptBG100", "template": "bg100", "active": False},
+            {"name": "ScriptBG101", "template": "bg101", "active": False},
             {"name": "ScriptClearBG", "template": "bg102", "active": False},
         ]}
         script_fields = {"scriptMaskBG": "Script/MaskLayer", "scriptMask": "Script/MaskLayer/MaskImage",

@@ -1,6 +1,8 @@
 #include "app/Automation.h"
 
+#include <algorithm>
 #include <cmath>
+#include <numeric>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -340,6 +342,21 @@ Automation::Result Automation::Execute(const Line& line) {
             Fail(line, "cannot write " + w[1]);
             return Result::Stop;
         }
+        return Result::Next;
+    }
+    if (cmd == "frametimes") {
+        // The frame-time report of the frames since the last report (or the start).
+        const auto& all = m_engine.FrameTimes();
+        std::vector<double> t(all.begin() + long(std::min(m_frameMark, all.size())), all.end());
+        m_frameMark = all.size();
+        std::sort(t.begin(), t.end());
+        std::string label = w.size() > 1 ? w[1] + ": " : "";
+        if (t.empty()) std::printf("%sno frames\n", label.c_str());
+        else
+            std::printf("%sframes: %zu, median frame CPU time %.3f ms, worst %.3f ms, total %.1f ms\n", label.c_str(),
+                        t.size(), t[t.size() / 2] * 1000, t.back() * 1000,
+                        std::accumulate(t.begin(), t.end(), 0.0) * 1000);
+        std::fflush(stdout);
         return Result::Next;
     }
     if (cmd == "dump") {

@@ -72,6 +72,7 @@ private:
     bool m_waiting = false;
     int m_waitFrames = 0;
     float m_waitStart = 0, m_waitSeconds = 0;
+    size_t m_frameMark = 0;  // frames already reported by "frametimes"
 };
 
 }  // namespace app

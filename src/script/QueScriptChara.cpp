@@ -42,6 +42,8 @@ engine::Animator* QueScriptChara::GetAnimator() const {
 
 void QueScriptChara::SetVisible(bool visible) {
     Init();
+    // A character kept hidden in its scene until a script needs it comes out with its picture.
+    if (visible && !GetObject()->ActiveSelf()) GetObject()->SetActive(true);
     if (m_rect && m_rect->ChildCount() > 0) m_rect->Child(0)->SetActive(visible);
 }
 
