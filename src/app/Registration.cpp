@@ -1,6 +1,7 @@
 #include "app/Registration.h"
 
 #include "engine/Registry.h"
+#include "game/MemoRegistration.h"
 #include "script/QueScript.h"
 #include "shell/ScreenRegistration.h"
 #include "shell/ShellRegistration.h"
@@ -11,6 +12,7 @@ void RegisterAllComponents() {
     engine::RegisterEngineComponents();
     RegisterScriptComponents();
     RegisterShellComponents();
+    RegisterMemoComponents();
     RegisterScreenComponents();
 }
 
