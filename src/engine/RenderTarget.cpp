@@ -11,13 +11,17 @@
 #include "engine/Object.h"
 #include "engine/Registry.h"
 #include "engine/Renderer.h"
+#include "engine/World.h"
 
 namespace engine {
 
 namespace {
 
-void DrawTree(Renderer& r, const Object& o) {
-    if (!o.ActiveSelf()) return;
+bool Skipped(const Object& o, const std::vector<Object*>& skip) {
+    return std::find(skip.begin(), skip.end(), &o) != skip.end();
+}
+
+bool DrawOwn(Renderer& r, const Object& o) {
     bool clip = false;
     for (auto& c : o.Components()) {
         if (!c->Enabled()) continue;
@@ -25,7 +29,13 @@ void DrawTree(Renderer& r, const Object& o) {
         if (c->ClipsChildren()) clip = true;
     }
     if (clip) r.PushClip(o.WorldTransform(), o.LocalRect());
-    for (auto& ch : o.Children()) DrawTree(r, *ch);
+    return clip;
+}
+
+void DrawTree(Renderer& r, const Object& o, const std::vector<Object*>& skip) {
+    if (!o.ActiveSelf() || Skipped(o, skip)) return;
+    bool clip = DrawOwn(r, o);
+    for (auto& ch : o.Children()) DrawTree(r, *ch, skip);
     if (clip) r.PopClip();
 }
 
@@ -33,8 +43,8 @@ Uint8 Byte(float f) { return Uint8(f <= 0 ? 0 : f >= 1 ? 255 : int(f * 255 + 0.5
 
 }  // namespace
 
-bool RenderSubtree(Renderer& r, const Object& root, const Rect& area, int w, int h, Color background,
-                   std::vector<uint32_t>& out) {
+bool RenderSubtree(Renderer& r, const Object* root, const std::vector<Object*>& skip, const Rect& area, int w, int h,
+                   Color background, std::vector<uint32_t>& out) {
     if (w <= 0 || h <= 0 || area.h <= 0) return false;
     SDL_Texture* target = SDL_CreateTexture(r.Sdl(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h);
     if (!target) {
@@ -45,7 +55,21 @@ bool RenderSubtree(Renderer& r, const Object& root, const Rect& area, int w, int
     if (ok) {
         SDL_SetRenderDrawColor(r.Sdl(), Byte(background.r), Byte(background.g), Byte(background.b), Byte(background.a));
         SDL_RenderClear(r.Sdl());
-        DrawTree(r, root);
+        if (root) {
+            DrawTree(r, *root, skip);
+        } else if (World* world = World::Current()) {
+            std::vector<bool> clipped;
+            world->VisitDrawOrder(
+                [&](Object& o) {
+                    if (Skipped(o, skip)) return false;
+                    clipped.push_back(DrawOwn(r, o));
+                    return true;
+                },
+                [&](Object&) {
+                    if (clipped.back()) r.PopClip();
+                    clipped.pop_back();
+                });
+        }
         std::vector<uint32_t> top(size_t(w) * h);
         ok = SDL_RenderReadPixels(r.Sdl(), nullptr, SDL_PIXELFORMAT_RGBA32, top.data(), w * 4) == 0;
         if (!ok) Log(std::string("render target: cannot read the pixels: ") + SDL_GetError());
@@ -64,19 +88,20 @@ bool RenderSubtree(Renderer& r, const Object& root, const Rect& area, int w, int
 bool RenderTexture::Render(std::vector<uint32_t>& out) const {
     Renderer* r = Renderer::Current();
     const Object* o = GetObject();
-    if (!r || !o || !m_source) return false;
+    if (!r || !o) return false;
     // The object's rectangle in world units (no rotation expected).
     Affine xf = o->WorldTransform();
     Rect local = o->LocalRect();
     Vec2 a = xf.Apply({local.x, local.y}), b = xf.Apply({local.x + local.w, local.y + local.h});
     Rect area{std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
-    return RenderSubtree(*r, *m_source, area, m_pixelWidth, m_pixelHeight, m_background, out);
+    return RenderSubtree(*r, m_source, m_skip, area, m_pixelWidth, m_pixelHeight, m_background, out);
 }
 
 void RegisterRenderTexture() {
     Registry::Get()
         .Register<RenderTexture>("RenderTexture")
         .Field("source", &RenderTexture::m_source)
+        .Field("skip", &RenderTexture::m_skip)
         .Field("pixelWidth", &RenderTexture::m_pixelWidth)
         .Field("pixelHeight", &RenderTexture::m_pixelHeight)
         .Field("background", &RenderTexture::m_background);

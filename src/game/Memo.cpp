@@ -8,6 +8,7 @@
 #include "engine/Object.h"
 #include "engine/Registry.h"
 #include "engine/RenderTarget.h"
+#include "engine/Scene.h"
 #include "engine/anim/Animator.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"
@@ -30,6 +31,10 @@ uint32_t Memo::PackColor(engine::Color c) {
 }
 
 void Memo::Start() {
+    // A panel built from its template cannot name the scene's controller: take the scene's own.
+    if (!m_scene && GetObject()->GetScene())
+        for (auto& root : GetObject()->GetScene()->Roots())
+            if ((m_scene = root->GetComponentInChildren<ParentScene>(true))) break;
     if (m_alphaText) ParentScene::SetText(m_alphaText, "ST_MENU030");
     SetUndoButtons(false, false);
     if (m_event) m_event->SetItemObject(this);
