@@ -63,7 +63,7 @@ def memo_template():
     xs = [-189, -63, 63, 189]
     pen = tool("PenButton", (xs[0], row1), 0, [
         icon("pen", (-26, 0), 40),
-        obj("PenImage", (24, 0), (PEN_BUTTON_WIDTH[0], PEN_BUTTON_WIDTH[0]), [image(ART + "dot.svg", "#2A2A2A", False)]),
+        obj("PenImage", (24, 0), (PEN_BUTTON_WIDTH[0], PEN_BUTTON_WIDTH[0]), [image(ART + "dot.svg", "#F4EDDA", False)]),
     ])
     color = tool("ColorButton", (xs[1], row1), 1, [
         icon("palette", (-26, 0), 40),
@@ -83,7 +83,7 @@ def memo_template():
 
     pen_select = obj("PenSelect", (-40, -196), (380, 130), [image(ART + "popup.svg")], [
         obj("Pen%d" % i, (-120 + 120 * i, 0), (96, 96), [image(ART + "swatch_ring.svg"), button("OnSelectPen", i)],
-            [obj("Dot", (0, 0), (w, w), [image(ART + "dot.svg", "#2A2A2A", False)])])
+            [obj("Dot", (0, 0), (w, w), [image(ART + "dot.svg", "#F4EDDA", False)])])
         for i, w in enumerate(PEN_BUTTON_WIDTH)
     ], active=False)
     color_select = obj("ColorSelect", (0, -166), (440, 190), [image(ART + "popup.svg")], [
