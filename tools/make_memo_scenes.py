@@ -143,7 +143,7 @@ def test_scene():
                       [image(ART + "button.svg"), button("MemoButtonClick", target="MemoTestScene")],
                       [icon("pen")])
     controller = obj("MemoTestScene", components=[{"type": "MemoTestScene", "m_memo": "Memo"}])
-    memo = {"name": "Memo", "template": "memo", "order": 10}
+    memo = {"name": "Memo", "template": "Memo", "order": 10}
     return {"objects": [controller, room, memo_button, memo]}
 
 

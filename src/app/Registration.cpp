@@ -1,6 +1,8 @@
 #include "app/Registration.h"
 
 #include "engine/Registry.h"
+#include "game/GameRegistration.h"
+#include "game/ItemRegistration.h"
 #include "game/MemoRegistration.h"
 #include "script/QueScript.h"
 #include "shell/ScreenRegistration.h"
@@ -14,6 +16,8 @@ void RegisterAllComponents() {
     RegisterShellComponents();
     RegisterMemoComponents();
     RegisterScreenComponents();
+    RegisterGameComponents();
+    RegisterItemComponents();
 }
 
 }  // namespace app

@@ -177,23 +177,46 @@ void Engine::Draw() {
     Camera* cam = Camera::Main();
     r.SetView(cam ? cam->EffectiveSize(float(r.Width()), float(r.Height()))
                   : FitCamera(480, 540, 960, float(r.Width()), float(r.Height())).orthographicSize);
-    r.Clear(cam ? cam->m_background : Color::Black());
-    std::vector<bool> clipped;
+    // Software drawing pays for every pixel: what lies under the topmost opaque picture that
+    // covers the whole screen (a full-screen window, a room picture) is not drawn at all.
+    int index = 0, firstDrawn = 0, clipDepth = 0;
     m_world->VisitDrawOrder(
         [&](Object& o) {
             bool clip = false;
             for (auto& c : o.Components()) {
                 if (!c->IsActiveAndEnabled()) continue;
-                if (c->Draws()) static_cast<Graphic*>(c.get())->Draw(r);
-                if (c->ClipsChildren()) clip = true;
+                if (c->Draws()) {
+                    if (clipDepth == 0 && static_cast<Graphic*>(c.get())->CoversScreen(r)) firstDrawn = index;
+                    ++index;
+                }
+                clip |= c->ClipsChildren();
             }
-            if (clip) r.PushClip(o.WorldTransform(), o.LocalRect());
-            clipped.push_back(clip);
+            clipDepth += clip;
+            m_clipStack.push_back(clip);
             return true;
         },
         [&](Object&) {
-            if (clipped.back()) r.PopClip();
-            clipped.pop_back();
+            clipDepth -= m_clipStack.back();
+            m_clipStack.pop_back();
+        });
+    if (firstDrawn == 0) r.Clear(cam ? cam->m_background : Color::Black());
+    else r.Clear(Color::Black());
+    index = 0;
+    m_world->VisitDrawOrder(
+        [&](Object& o) {
+            bool clip = false;
+            for (auto& c : o.Components()) {
+                if (!c->IsActiveAndEnabled()) continue;
+                if (c->Draws() && index++ >= firstDrawn) static_cast<Graphic*>(c.get())->Draw(r);
+                if (c->ClipsChildren()) clip = true;
+            }
+            if (clip) r.PushClip(o.WorldTransform(), o.LocalRect());
+            m_clipStack.push_back(clip);
+            return true;
+        },
+        [&](Object&) {
+            if (m_clipStack.back()) r.PopClip();
+            m_clipStack.pop_back();
         });
 }
 

@@ -89,6 +89,7 @@ private:
     float m_time = 0, m_dt = 0;
     int m_frame = 0;
     std::vector<double> m_frameTimes;
+    std::vector<bool> m_clipStack;
     unsigned long long m_lastCounter = 0;
     bool m_sdlInited = false;
 };

@@ -13,6 +13,9 @@ public:
     bool Draws() const override { return true; }
     bool IsRaycastTarget() const override { return m_raycastTarget; }
     virtual void Draw(Renderer& r) = 0;
+    // Whether this graphic, drawn now, hides the whole screen (opaque, upright, covering it):
+    // nothing drawn before it can be seen.
+    virtual bool CoversScreen(const Renderer& r) const { return false; }
 
     Color m_color = Color::White();
     bool m_raycastTarget = true;

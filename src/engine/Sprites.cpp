@@ -132,11 +132,16 @@ std::shared_ptr<Sprite> SpriteCache::Get(const std::string& address, float pixel
 void SpriteCache::Start(const std::string& address, Picture& pic, int bucket) {
     pic.loading.insert(bucket);
     ++m_pending;
+    // Owns the decoded surface until the main thread takes it; work finished while the engine
+    // shuts down is never delivered, and must not leak.
     struct Result {
         SDL_Surface* surface = nullptr;
         std::optional<Vec2> natural;
         std::string error;
         bool opaque = false;
+        ~Result() {
+            if (surface) SDL_FreeSurface(surface);
+        }
     };
     auto res = std::make_shared<Result>();
     std::string path = pic.path;
@@ -183,6 +188,7 @@ void SpriteCache::Start(const std::string& address, Picture& pic, int bucket) {
             if (sp->texture) SDL_SetTextureBlendMode(sp->texture, SDL_BLENDMODE_BLEND);
             sp->opaque = res->opaque;
             SDL_FreeSurface(res->surface);
+            res->surface = nullptr;
             if (m_renderer && !sp->texture) {
                 Log("sprite: cannot make a texture for '" + address + "': " + SDL_GetError());
                 return;

@@ -1,5 +1,9 @@
 #include "state/GlobalData.h"
 
+#include <cctype>
+
+#include "engine/text/TextLayout.h"
+
 #include "engine/Log.h"
 #include "engine/Platform.h"
 #include "state/QueFile.h"
@@ -57,7 +61,22 @@ void GlobalData::Init(const QueTextLoader& loader) {
     g_stringDataFile = std::make_unique<QueJsonFile>(STRING_TABLE_ADDRESS, loader);
 }
 
+// The text layout's language for a string-table column: CJK columns pick their own glyph forms.
+static std::string TextLanguageTag(const std::string& languageName) {
+    if (languageName == "JA") return "ja";
+    if (languageName == "ZH1") return "zh-Hant";
+    if (languageName == "ZH2") return "zh-Hans";
+    if (languageName == "KO") return "ko";
+    std::string tag;
+    for (char c : languageName) {
+        if (c == '_' || c == ' ') break;
+        tag += char(std::tolower(static_cast<unsigned char>(c)));
+    }
+    return tag;
+}
+
 void GlobalData::BuildStringLists(const QueJsonFile& file, const std::string& languageName) {
+    engine::SetDefaultTextLanguage(TextLanguageTag(languageName));
     g_stringData.clear();
     g_helpStringData.clear();
     g_stringIndex.Clear();

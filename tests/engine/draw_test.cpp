@@ -44,6 +44,25 @@ TEST_F(Draw, ChildrenDrawOverParentsAndHiddenObjectsNotAtAll) {
     EXPECT_EQ(Pixel(10, 10), 0x0000FFu);
 }
 
+TEST_F(Draw, NothingUnderAnOpaqueFullScreenPictureIsDrawn) {
+    Object* under = Rect(nullptr, "Under", {0, 0}, {100, 100}, "#0000FF");
+    Object* cover = Rect(nullptr, "Cover", {0, 0}, {540, 960}, "#FF0000");
+    Rect(nullptr, "Above", {0, 0}, {50, 50}, "#00FF00");
+    m_engine->Draw();
+    EXPECT_EQ(m_engine->GetRenderer()->DrawCalls(), 2);
+    EXPECT_EQ(Pixel(270, 480), 0x00FF00u);
+    EXPECT_EQ(Pixel(10, 10), 0xFF0000u);
+    // A cover that lets light through, or leaves a strip, hides nothing.
+    cover->GetComponent<engine::Image>()->m_color.a = 0.5f;
+    m_engine->Draw();
+    EXPECT_EQ(m_engine->GetRenderer()->DrawCalls(), 3);
+    cover->GetComponent<engine::Image>()->m_color.a = 1;
+    cover->SetSize({540, 900});
+    m_engine->Draw();
+    EXPECT_EQ(m_engine->GetRenderer()->DrawCalls(), 3);
+    (void)under;
+}
+
 TEST_F(Draw, AlphaBlendsAndRotationTurnsTheRectangle) {
     Object* back = Rect(nullptr, "Back", {0, 0}, {540, 960}, "#000000");
     Rect(back, "Half", {-150, 0}, {100, 100}, "#FFFFFF80");

@@ -6,7 +6,9 @@
 #include <fstream>
 #include <iterator>
 
+#include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/Platform.h"
 #include "state/GlobalData.h"
 #include "TestSupport.h"
@@ -173,6 +175,24 @@ TEST_F(VoicePackTest, OpensFromMemory) {
     EXPECT_EQ(*pack->ReadClip("a"), Ogg(10, 1));
     EXPECT_FALSE(VoicePack::OpenMemory(file.data(), file.size()));
     EXPECT_FALSE(VoicePack::OpenMemory(nullptr, 0));
+}
+
+TEST_F(VoicePackTest, ClipsDecodeFromThePackAsPlayableSound) {
+    // A real OGG clip of the game, packed under a voice name.
+    Bytes ogg = ReadAll(std::string(LOCKBOX_SOURCE_DIR) + "/assets/audio/se/se00_ok.ogg");
+    ASSERT_GT(ogg.size(), 100u);
+    MakeZip(GlobalData::VoiceFilePath(), {{"boy01.ogg", ogg}, {"cape01.ogg", Ogg(300, 7)}});
+    engine::EngineOptions o;
+    o.headless = true;
+    o.render = false;
+    engine::Engine e(o);
+    GlobalData::InitVoiceAsset();
+    ASSERT_TRUE(GlobalData::IsVoiceAsset());
+    auto clip = GlobalData::GetVoiceData("boy01");
+    ASSERT_TRUE(clip);
+    EXPECT_GT(clip->Length(), 0.05f);
+    EXPECT_FALSE(GlobalData::GetVoiceData("cape01"));  // OGG in name only: no sound, no crash
+    EXPECT_FALSE(GlobalData::GetVoiceData("boy99"));
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ TextSettings Text::Settings() const {
         s.height = o->Size().y;
     }
     s.richText = m_richText;
-    s.language = m_language;
+    s.language = m_language.empty() ? DefaultTextLanguage() : m_language;
     return s;
 }
 
@@ -143,6 +143,30 @@ void Text::Draw(Renderer& r) {
     bool axisAligned = std::fabs(ex.y) < 1e-4f && std::fabs(ey.x) < 1e-4f && ex.x > 0 && ey.y < 0;
     auto toPixel = [&](float x, float y) { return SDL_FPoint{origin.x + ex.x * x + ey.x * y, origin.y + ex.y * x + ey.y * y}; };
 
+    // Software drawing: upright glyphs are plain blits, far cheaper per pixel than triangles.
+    if (axisAligned && r.IsOffscreen()) {
+        SDL_Texture* lastTex = nullptr;
+        SDL_Color lastColor{0, 0, 0, 0};
+        for (const Quad& q : m_quads) {
+            SDL_Color c = colors[q.style < colors.size() ? q.style : 0];
+            if (c.a == 0) continue;
+            SDL_Texture* tex = m_atlas->Page(q.page);
+            if (!tex) continue;
+            if (tex != lastTex || c.r != lastColor.r || c.g != lastColor.g || c.b != lastColor.b || c.a != lastColor.a) {
+                SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
+                SDL_SetTextureAlphaMod(tex, c.a);
+                lastTex = tex;
+                lastColor = c;
+            }
+            SDL_FPoint tl = toPixel(q.x0, q.y0);
+            SDL_Rect src{int(std::lround(q.u0 * GlyphAtlas::kPageSize)), int(std::lround(q.v0 * GlyphAtlas::kPageSize)), q.w,
+                         q.h};
+            SDL_FRect dst{std::round(tl.x), std::round(tl.y), q.w * q.texelScale, q.h * q.texelScale};
+            SDL_RenderCopyF(sdl, tex, &src, &dst);
+        }
+        return;
+    }
+
     for (auto& v : m_vertices) v.clear();
     for (auto& v : m_indices) v.clear();
     for (const Quad& q : m_quads) {
@@ -181,6 +205,12 @@ void Text::Draw(Renderer& r) {
         if (m_vertices[page].empty()) continue;
         SDL_Texture* tex = m_atlas->Page(int(page));
         if (!tex) continue;
+        // Vertex colours carry the tint here; a modulation left by the blit path must not.
+        Uint8 mr, mg, mb, ma;
+        SDL_GetTextureColorMod(tex, &mr, &mg, &mb);
+        SDL_GetTextureAlphaMod(tex, &ma);
+        if (mr != 255 || mg != 255 || mb != 255) SDL_SetTextureColorMod(tex, 255, 255, 255);
+        if (ma != 255) SDL_SetTextureAlphaMod(tex, 255);
         SDL_RenderGeometry(sdl, tex, m_vertices[page].data(), int(m_vertices[page].size()), m_indices[page].data(),
                            int(m_indices[page].size()));
     }

@@ -460,4 +460,11 @@ TextSize MeasureText(std::string_view utf8, const TextSettings& settings) {
     return {l.width, l.height, l.LineCount()};
 }
 
+namespace {
+std::string g_defaultLanguage;
+}
+
+void SetDefaultTextLanguage(const std::string& tag) { g_defaultLanguage = tag; }
+const std::string& DefaultTextLanguage() { return g_defaultLanguage; }
+
 }  // namespace engine

@@ -77,4 +77,9 @@ struct TextSize {
 // Size of the text in these settings (wrapped at settings.width when wrap is on).
 TextSize MeasureText(std::string_view utf8, const TextSettings& settings);
 
+// The language of texts that name none (a BCP-47 tag such as "ja", "zh-Hant", "ko"): the game sets
+// it from the language shown, so Chinese and Korean get their own CJK glyph forms.
+void SetDefaultTextLanguage(const std::string& tag);
+const std::string& DefaultTextLanguage();
+
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/ui/Image.h"
 
+#include <cmath>
+
 #include "engine/Engine.h"
 #include "engine/Object.h"
 #include "engine/Renderer.h"
@@ -41,6 +43,20 @@ void Image::Draw(Renderer& r) {
         local = {local.x + (local.w - w) / 2, local.y + (local.h - h) / 2, w, h};
     }
     r.DrawTexture(m_current->texture, nullptr, xf, local, DrawColor(), m_current->opaque);
+}
+
+bool Image::CoversScreen(const Renderer& r) const {
+    // Only a picture drawn last frame at its own opaque raster counts; a plain colour rectangle
+    // counts when fully opaque.
+    if (DrawColor().a < 1.0f || m_preserveAspect) return false;
+    if (!m_sprite.empty() && (!m_current || !m_current->opaque || m_sprite != m_currentAddress)) return false;
+    Object* o = GetObject();
+    Affine xf = o->WorldTransform();
+    if (std::fabs(xf.b) > 1e-5f || std::fabs(xf.c) > 1e-5f || xf.a <= 0 || xf.d <= 0) return false;
+    Rect lr = o->LocalRect();
+    Vec2 p0 = r.WorldToPixel(xf.Apply({lr.x, lr.y + lr.h}));  // top-left
+    Vec2 p1 = r.WorldToPixel(xf.Apply({lr.x + lr.w, lr.y}));  // bottom-right
+    return p0.x <= 0.5f && p0.y <= 0.5f && p1.x >= r.Width() - 0.5f && p1.y >= r.Height() - 0.5f;
 }
 
 void Image::SetNativeSize() {

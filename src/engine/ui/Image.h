@@ -14,6 +14,7 @@ struct Sprite;
 class Image : public Graphic {
 public:
     void Draw(Renderer& r) override;
+    bool CoversScreen(const Renderer& r) const override;
 
     const std::string& SpriteAddress() const { return m_sprite; }
     void SetSprite(const std::string& address) { m_sprite = address; }

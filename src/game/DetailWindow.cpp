@@ -1,0 +1,95 @@
+#include "game/DetailWindow.h"
+
+#include <cstdio>
+
+#include "engine/Object.h"
+#include "engine/anim/Animator.h"
+#include "engine/text/Text.h"
+#include "game/ItemDetailObject.h"
+#include "game/ItemListGameHost.h"
+#include "game/ItemListHost.h"
+#include "state/GlobalData.h"
+
+void DetailWindow::Start() { Collect(); }
+
+void DetailWindow::Collect() {
+    // The game scene may open the window before this object's first frame.
+    if (m_collected) return;
+    m_collected = true;
+    m_anim = GetObject()->GetComponent<engine::Animator>();
+    m_itemObject.clear();
+    if (m_itemParent)
+        for (auto& ch : m_itemParent->Children()) {
+            m_itemObject.push_back(ch->GetComponent<ItemDetailObject>());
+            ch->SetActive(false);
+        }
+    for (ItemDetailObject* o : m_itemObject)
+        if (o) o->SetScene(m_scene);
+}
+
+void DetailWindow::SetScene(ItemListHost* scene) {
+    m_scene = scene;
+    Collect();
+    for (ItemDetailObject* o : m_itemObject)
+        if (o) o->SetScene(scene);
+}
+
+void DetailWindow::SetScene(GameMainScene* scene) {
+    m_gameHost = scene ? std::make_unique<ItemListGameHost>(scene) : nullptr;
+    SetScene(m_gameHost.get());
+}
+
+void DetailWindow::StartWindow(int itemId) {
+    Collect();
+    m_itemId = itemId;
+    for (ItemDetailObject* o : m_itemObject) {
+        if (!o) continue;
+        const bool shown = o->GetId() == itemId;
+        o->GetObject()->SetActive(shown);
+        if (shown) o->StartDraw();
+    }
+    if (m_nameText) {
+        char id[24];
+        std::snprintf(id, sizeof id, "ST_INFO_%03d", itemId >= 0 && itemId <= 999 ? itemId : 0);
+        m_nameText->SetText(GlobalData::GetStringData(id));
+    }
+    if (m_status == DETAIL_STATUS_NON) {
+        m_status = DETAIL_STATUS_START_ANIM;
+        if (m_anim) m_anim->SetBool("WindowIn", true);
+    }
+}
+
+void DetailWindow::EndWindow(bool se) {
+    // A panel still opening cannot be closed yet.
+    if (m_status != DETAIL_STATUS_WAIT) return;
+    if (se && m_seFunc) m_seFunc();
+    m_status = DETAIL_STATUS_END_ANIM;
+    m_itemId = -1;
+    if (m_anim) m_anim->SetBool("WindowIn", false);
+}
+
+void DetailWindow::OnClickClose() {
+    if (m_scene)
+        m_scene->CloseDetailWindow();
+    else
+        EndWindow(true);
+}
+
+float DetailWindow::AnimTime() const { return m_anim ? m_anim->GetCurrentStateInfo(0).normalizedTime : 1.0f; }
+
+void DetailWindow::Update(float) {
+    switch (m_status) {
+    case DETAIL_STATUS_START_ANIM: m_status = 2; break;  // one frame for the animator to enter its state
+    case 2:
+        if (AnimTime() >= 1) m_status = DETAIL_STATUS_WAIT;
+        break;
+    case DETAIL_STATUS_END_ANIM: m_status = 11; break;
+    case 11:
+        if (AnimTime() >= 1) {
+            m_status = DETAIL_STATUS_NON;
+            m_itemId = -1;
+        }
+        break;
+    default: break;
+    }
+}

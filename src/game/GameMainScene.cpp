@@ -1,0 +1,506 @@
+#include "game/GameMainScene.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "config/Ads.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/Object.h"
+#include "engine/Platform.h"
+#include "engine/anim/Animator.h"
+#include "engine/text/Text.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "game/GameLinks.h"
+#include "game/MemoSlot.h"
+#include "game/QuizData.h"
+#include "game/WarpScroll.h"
+#include "script/QueScript.h"
+#include "script/ScriptViews.h"
+#include "shell/UiAccess.h"
+#include "state/GlobalData.h"
+#include "state/QueFile.h"
+#include "state/QueLanguage.h"
+
+namespace {
+void SetActive(engine::Object* o, bool on) {
+    if (o) o->SetActive(on);
+}
+
+void SetInteractableAll(engine::Object* o, bool on) {
+    if (!o) return;
+    if (auto* b = o->GetComponent<engine::Button>()) b->SetInteractable(on);
+}
+
+using F = GlobalData::FLAG_ID;
+bool Flag(F f) { return GlobalData::IsFlag(f); }
+}  // namespace
+
+// The interpreter's fades go through the scene base.
+class GameMainScene::SceneFade : public IScriptFade {
+public:
+    explicit SceneFade(GameMainScene& s) : m_s(s) {}
+    void BlackOut(float t) override { m_s.BlackOut(t); }
+    void WhiteOut(float t) override { m_s.WhiteOut(t); }
+    void In(float t) override { m_s.BWIn(t); }
+    bool IsEnd() const override { return m_s.IsBWOIEnd(); }
+
+private:
+    GameMainScene& m_s;
+};
+
+GameMainScene::GameMainScene() = default;
+GameMainScene::~GameMainScene() = default;
+
+void GameMainScene::Start() {
+    ParentScene::Start();
+    m_fade = std::make_unique<SceneFade>(*this);
+    m_parentScript = std::make_unique<ParentSceneScript>(*this);
+    m_gameScript = std::make_unique<GameSceneScript>(*this);
+    if (m_script) {
+        m_parentScript->ScriptInit(*m_script, m_fade.get());
+        m_gameScript->Register(*m_script);
+    }
+    static const char* const labels[4] = {"ST_GAME002", "ST_MENU004", "ST_MENU022", "ST_MENU026"};
+    for (size_t i = 0; i < 4 && i < m_changeText.size(); ++i) SetText(m_changeText[i], labels[i]);
+    SetActive(m_warpBG, false);
+    SetActive(m_hintButton, false);
+    std::weak_ptr<int> alive = m_alive;
+    game_links::SetDetailCloseSound(m_detailWindow, [this, alive] {
+        if (!alive.expired()) CancelSePlay();
+    });
+    m_phase = GAME_PARENT_SCENE_INIT_PHASE;
+}
+
+void GameMainScene::OnDestroy() {
+    if (m_answerLoad && !m_answerLoad->IsDone()) m_answerLoad->Completed = nullptr;
+    m_alive.reset();
+}
+
+void GameMainScene::Update(float dt) {
+    ParentUpdate(dt);
+    if (m_parentScript) m_parentScript->ScriptStep(dt);
+    if (!m_file || m_file->IsEnd()) SaveStep();
+    PhaseStep(dt);
+}
+
+// --- deferred saving ---
+
+void GameMainScene::StartGameSave() { m_saveGameData = true; }
+
+void GameMainScene::StartMemoSave() {
+    m_saveMemoData = true;
+    m_memoSaveNo = 0;
+}
+
+void GameMainScene::SaveStep() {
+    if (m_saveGameData) {
+        StartSaveData();
+        m_saveGameData = false;
+    } else if (m_saveMemoData) {
+        m_file = std::make_unique<QueFile>();
+        const std::vector<uint32_t>* pixels = game_links::MemoBuffer(m_memo, m_memoSaveNo);
+        m_file->SaveFileData(MemoFileName(m_memoSaveNo), pixels ? EncodeMemo(*pixels) : std::vector<uint8_t>{});
+        ++m_memoSaveNo;
+        if (m_memoSaveNo >= MEMO_SLOTS) m_saveMemoData = false;
+    }
+}
+
+std::string GameMainScene::MemoFileName(int no) { return "memo" + std::to_string(no) + ".bin"; }
+
+std::vector<uint8_t> GameMainScene::EncodeMemo(const std::vector<uint32_t>& pixels) { return memo::EncodeSlot(pixels); }
+
+bool GameMainScene::DecodeMemo(const std::vector<uint8_t>& data, std::vector<uint32_t>& pixels) {
+    return memo::DecodeSlot(data, pixels);
+}
+
+// --- phase machine ---
+
+void GameMainScene::PhaseStep(float dt) {
+    switch (m_phase) {
+    case GAME_PARENT_SCENE_INIT_PHASE:
+        InitPhase();
+        break;
+    case GAME_PARENT_SCENE_MEMO_LOAD_PHASE:
+        m_file = std::make_unique<QueFile>();
+        m_file->LoadFileData(MemoFileName(m_memoSaveNo));
+        m_phase = 51;
+        break;
+    case 51: {
+        if (!m_file || !m_file->IsEnd() || !m_answerDone) break;
+        std::vector<uint32_t>* pixels = game_links::MemoBuffer(m_memo, m_memoSaveNo);
+        if (pixels && m_file->GetData()) DecodeMemo(*m_file->GetData(), *pixels);
+        if (m_memoSaveNo >= MEMO_SLOTS - 1) {
+            game_links::MemoShowBuffer(m_memo);
+            m_phase = 52;
+        } else {
+            ++m_memoSaveNo;
+            m_phase = GAME_PARENT_SCENE_MEMO_LOAD_PHASE;
+        }
+        break;
+    }
+    case 52:
+        SetLoadingVisible(false);
+        ClickNG(false);
+        if (!Flag(F::FLAG_ID_SCRIPT_001)) {
+            StartScript(1);
+        } else if (Flag(F::FLAG_ID_CLEAR) && !Flag(F::FLAG_ID_SCRIPT_SP_001)) {
+            StartScript(6);
+        } else {
+            BWIn(0.5f);
+            m_phase = GAME_PARENT_SCENE_BI_WAIT_PHASE;
+        }
+        break;
+    case GAME_PARENT_SCENE_BI_WAIT_PHASE:
+        if (IsBWOIEnd()) m_phase = GAME_PARENT_SCENE_WAIT_PHASE;
+        break;
+    case GAME_PARENT_SCENE_WAIT_PHASE:
+        if (m_cardNum > 10 && !IsDetailWindowOpen() && !Flag(F::FLAG_ID_SCRIPT_SP_002)) StartScript(7);
+        if (m_infoMaxTime > 0) {
+            m_infoTimer += dt;
+            if (m_infoTimer >= m_infoMaxTime) {
+                SetInfoText(0, 0);
+                m_infoMaxTime = 0;
+            }
+        }
+        // The menu's way back to the title: act once per press.
+        if (m_menu) {
+            const int ret = m_menu->GetReturn();
+            if (ret != m_menuReturn && ret == Menu::MENU_RETURN_TITLE) ToTitle();
+            m_menuReturn = ret;
+        }
+        break;
+    case GAME_PARENT_SCENE_SCRIPT_WAIT_PHASE:
+        if (GlobalData::IsScriptSkip()) {
+            m_phase = 602;
+            break;
+        }
+        m_scriptSkip = false;
+        ShowScriptMask(false);
+        if (m_script) {
+            m_script->SetCharaData(2, m_chara2);
+            m_script->SetCharaData(1, m_mainChara);
+            for (size_t i = 0; i < m_scriptBg.size(); ++i) m_script->SetBgNode(100 + int(i), m_scriptBg[i]);
+        }
+        SetActive(m_scriptClearBg, Flag(F::FLAG_ID_CLEAR));
+        if (IScriptChara* c = MainChara()) c->SetVisible(false);
+        SetScriptWindowIn(true);
+        if (m_script) m_script->SetScript("adv" + std::to_string(m_scriptNo), "text" + std::to_string(m_scriptNo));
+        m_phase = 601;
+        break;
+    case 601:
+        if (!m_script || m_script->IsScriptLoad()) {
+            SetLoadingVisible(false);
+            if (m_script) m_script->StartScript();
+            m_phase = 602;
+        }
+        break;
+    case 602:
+        if (!m_script || m_script->IsStop()) {
+            if (!GlobalData::IsScriptSkip()) SetScriptWindowIn(false);
+            ScriptEndAction();
+            m_saveGameData = true;
+        } else if (m_scriptSkip && m_reviewCheck != 1 && (!m_parentScript || m_parentScript->m_reviewCheck != 1)) {
+            m_script->TouchFunc();
+        }
+        break;
+    case GAME_PARENT_SCENE_END_BO_WAIT_PHASE:
+        if (!IsBWOIEnd()) break;
+        if (m_answerLoad) {
+            if (auto* e = engine::Engine::Current()) e->GetAssets().Release(m_answerLoad);
+            m_answerLoad.reset();
+        } else if (m_answerObject) {
+            m_answerObject->Destroy();
+        }
+        m_answerObject = nullptr;
+        BannerStop();
+        SetLoadingVisible(true);
+        if (m_clearEnd) {
+            StartInter();
+            m_phase = 301;
+        } else {
+            m_phase = 310;
+        }
+        break;
+    case 301:
+        if (IsStopInter()) m_phase = 310;
+        break;
+    case 310:
+        NextScene(TITLE_SCENE_ID);
+        m_phase = 311;
+        break;
+    default:
+        break;
+    }
+}
+
+void GameMainScene::InitPhase() {
+    BannerStart();
+    TopBannerStart();
+    if (m_quiz) m_quiz->SetScene(this);
+    game_links::ItemListSetScene(m_itemList, this);
+    game_links::DetailSetScene(m_detailWindow, this);
+    game_links::AnswerSetScene(m_answer, this);
+    StartAnswerLoad();
+    m_cardNum = 0;
+    for (int item : InventoryFromFlags()) game_links::ItemListAdd(m_itemList, item);
+    m_cardNum = CardCountFromFlags();
+    SetActive(m_card, Flag(F::FLAG_ID_CLEAR));
+    shell::SetUiText(m_cardNumText, std::to_string(m_cardNum));
+    m_phase = GAME_PARENT_SCENE_MEMO_LOAD_PHASE;
+    m_memoSaveNo = 0;
+}
+
+void GameMainScene::StartAnswerLoad() {
+    auto* e = engine::Engine::Current();
+    const char* address = Flag(F::FLAG_ID_CLEAR) ? "Answer2" : "Answer1";
+    if (!e || e->GetAssets().PathOf(address).empty()) {
+        // No pages in this build: play goes on without them rather than waiting for ever.
+        engine::LogF("GameMainScene: no answer pages at '%s'", address);
+        m_answerDone = true;
+        return;
+    }
+    m_answerLoad = e->GetAssets().Instantiate(address, game_links::AnswerParent(m_answer));
+    std::weak_ptr<int> alive = m_alive;
+    m_answerLoad->Completed = [this, alive](engine::AsyncOp& op) {
+        if (alive.expired()) return;
+        auto& load = static_cast<engine::InstanceLoad&>(op);
+        m_answerDone = true;
+        if (!load.Succeeded() || !load.Result()) {
+            engine::LogF("GameMainScene: answer pages failed to load: %s", load.Error().c_str());
+            return;
+        }
+        m_answerObject = load.Result();
+        game_links::AnswerSetSub(m_answer, m_answerObject);
+    };
+}
+
+void GameMainScene::ScriptEndAction() {
+    int next = GAME_PARENT_SCENE_WAIT_PHASE;
+    switch (m_scriptNo) {
+    case 1:
+        GlobalData::SetFlag(F::FLAG_ID_SCRIPT_001);
+        if (m_menu) m_menu->InfoStart(this);
+        BWIn(0.5f);
+        break;
+    case 2: GlobalData::SetFlag(F::FLAG_ID_SCRIPT_002); break;
+    case 3: GlobalData::SetFlag(F::FLAG_ID_SCRIPT_003); break;
+    case 4: GlobalData::SetFlag(F::FLAG_ID_SCRIPT_004); break;
+    case 5:
+        if (GlobalData::IsScriptSkip()) BlackOut(0.5f);
+        if (!Flag(F::FLAG_ID_CLEAR)) m_clearEnd = true;
+        GlobalData::SetFlag(F::FLAG_ID_CLEAR);
+        next = GAME_PARENT_SCENE_END_BO_WAIT_PHASE;
+        break;
+    case 6:
+        GlobalData::SetFlag(F::FLAG_ID_SCRIPT_SP_001);
+        BWIn(0.5f);
+        break;
+    case 7: GlobalData::SetFlag(F::FLAG_ID_SCRIPT_SP_002); break;
+    default: break;
+    }
+    m_phase = next;
+}
+
+void GameMainScene::SetScriptWindowIn(bool in) {
+    if (!m_script) return;
+    shell::AnimSetBool(shell::FindAnimator(m_script->GetObject()), "Start", in);
+}
+
+// --- requests from rooms and UI ---
+
+void GameMainScene::ChangeBG(int no) {
+    SetActive(m_hintButton, no == 25);
+    SeAllLoopStop();
+    GlobalData::SetBgNo(no);
+    if (m_quiz) m_quiz->ChangeBG(no);
+    if (no == 63 && !Flag(F::FLAG_ID_SCRIPT_003))
+        StartScript(3);
+    else if (no == 33 && !Flag(F::FLAG_ID_SCRIPT_002))
+        StartScript(2);
+}
+
+std::string GameMainScene::InfoTextId(int no) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%03d", std::clamp(no, 0, 999));
+    return std::string("ST_INFO_") + buf;
+}
+
+void GameMainScene::SetInfoText(int no, float maxTime) {
+    m_infoTimer = 0;
+    m_infoMaxTime = maxTime;
+    m_infoNo = no;
+    shell::SetUiText(m_infoText, no == 0 ? std::string() : GlobalData::GetStringData(InfoTextId(no)));
+}
+
+void GameMainScene::StartScript(int no) {
+    m_phase = GAME_PARENT_SCENE_SCRIPT_WAIT_PHASE;
+    m_scriptNo = no;
+}
+
+void GameMainScene::ClickNG(bool ng) { SetActive(m_clickNgObject, ng); }
+
+void GameMainScene::SetItemList(ITEM_ID itemId) { game_links::ItemListAdd(m_itemList, itemId); }
+void GameMainScene::UnsetItemList(ITEM_ID itemId) { game_links::ItemListDelete(m_itemList, itemId); }
+GameMainScene::ITEM_ID GameMainScene::GetSelectItem() const {
+    return ITEM_ID(game_links::ItemListSelected(m_itemList));
+}
+
+bool GameMainScene::StartDetailWindow(ITEM_ID itemId) {
+    if (game_links::DetailIsCloseAnim(m_detailWindow)) return false;
+    SetInfoText(itemId, 0);
+    game_links::DetailStart(m_detailWindow, itemId);
+    return true;
+}
+
+int GameMainScene::GetDetailWindowItemId() const { return game_links::DetailItemId(m_detailWindow); }
+
+void GameMainScene::CloseDetailWindow() {
+    SetInfoText(0, 0);
+    game_links::DetailEnd(m_detailWindow, true);
+}
+
+bool GameMainScene::IsDetailWindow() const { return game_links::DetailIsDraw(m_detailWindow); }
+bool GameMainScene::IsDetailWindowOpen() const { return game_links::DetailIsOpen(m_detailWindow); }
+
+void GameMainScene::AddCardNum() {
+    ++m_cardNum;
+    shell::SetUiText(m_cardNumText, std::to_string(m_cardNum));
+}
+
+void GameMainScene::ItemClick(engine::Vec2) {}
+
+void GameMainScene::StartWhiteOut(float t) { WhiteOut(t); }
+void GameMainScene::StartBlackOut(float t) { BlackOut(t); }
+void GameMainScene::StartBWIn(float t) { BWIn(t); }
+bool GameMainScene::CheckBWOIEnd() const { return IsBWOIEnd(); }
+
+void GameMainScene::OnLRButtonClick(bool left) {
+    if (m_quiz) m_quiz->OnLRButtonClick(left);
+}
+void GameMainScene::OnBackButtonClick() {
+    if (m_quiz) m_quiz->OnBackButtonClick();
+}
+void GameMainScene::SetLeftButtonActive(bool a) { SetActive(m_leftButton, a); }
+void GameMainScene::SetRightButtonActive(bool a) { SetActive(m_rightButton, a); }
+void GameMainScene::SetBackButtonActive(bool a) { SetActive(m_backButton, a); }
+
+// --- button handlers ---
+
+void GameMainScene::MenuButtonClick() {
+    KetteiSePlay();
+    if (m_menu) {
+        m_menu->MenuStart(this, true);
+        m_menuReturn = m_menu->GetReturn();
+    }
+}
+
+void GameMainScene::MemoButtonClick() {
+    KetteiSePlay();
+    game_links::MemoOpen(m_memo);
+}
+
+void GameMainScene::OnScriptSkip() {
+    m_scriptSkip = !m_scriptSkip;
+    KetteiSePlay();
+}
+
+void GameMainScene::OnClickHintButton() {
+    KetteiSePlay();
+    StartWindow(GlobalData::GetStringData("ST_HINT_001"), 0, {});
+}
+
+void GameMainScene::OnWarpButton() {
+    KetteiSePlay();
+    for (size_t i = 1; i < m_warpButtonGroup.size(); ++i) SetActive(m_warpButtonGroup[i], false);
+    const bool clear = Flag(F::FLAG_ID_CLEAR);
+    const bool group0Done = clear ? (Flag(F::FLAG_ID_BG063_ITEM) && Flag(F::FLAG_ID_BG011_ITEM) &&
+                                     Flag(F::FLAG_ID_BG014_UP_ITEM2) && Flag(F::FLAG_ID_BG017_UP_ITEM) &&
+                                     Flag(F::FLAG_ID_BG022_ITEM))
+                                  : Flag(F::FLAG_ID_BG040_BLACK_CLEAR);
+    if (group0Done && !m_warpButtonGroup.empty() && m_warpButtonGroup[0])
+        for (const auto& child : m_warpButtonGroup[0]->Children()) SetInteractableAll(child.get(), false);
+    float height = 340;
+    auto group = [this](size_t i) { return i < m_warpButtonGroup.size() ? m_warpButtonGroup[i] : nullptr; };
+    if (Flag(F::FLAG_ID_SCRIPT_002)) {
+        SetActive(group(1), true);
+        SetActive(group(2), true);
+        if (clear ? Flag(F::FLAG_ID_BG047_ITEM) : Flag(F::FLAG_ID_BG048_SET_ITEM)) SetInteractableAll(group(2), false);
+        height = 510;
+    }
+    if (Flag(F::FLAG_ID_SCRIPT_003)) {
+        SetActive(group(3), true);
+        if (clear ? Flag(F::FLAG_ID_BG063_ITEM) : Flag(F::FLAG_ID_BG062_ITEM)) SetInteractableAll(group(3), false);
+        height = 680;
+    }
+    if (m_warpContent) m_warpContent->SetSize({m_warpContent->Size().x, height});
+    SetActive(m_warpBG, true);
+}
+
+void GameMainScene::OnWarpOffButton() {
+    CancelSePlay();
+    SetActive(m_warpBG, false);
+}
+
+void GameMainScene::OnWarp(int no) {
+    KetteiSePlay();
+    ChangeBG(no);
+    SetActive(m_warpBG, false);
+}
+
+// --- menu, answers ---
+
+void GameMainScene::ToTitle() {
+    if (m_phase != GAME_PARENT_SCENE_WAIT_PHASE && m_phase != GAME_PARENT_SCENE_END_ANIM_WAIT_PHASE) return;
+    SeAllLoopStop();
+    SEPlay(GLOBAL_SE_OK_NO);
+    BlackOut(0.5f);
+    m_phase = GAME_PARENT_SCENE_END_BO_WAIT_PHASE;
+}
+
+void GameMainScene::AnswerStart() { game_links::AnswerDraw(m_answer, AnswerPageForProgress()); }
+void GameMainScene::AnswerStart(int) { AnswerStart(); }
+
+// --- script functions and hosts ---
+
+int32_t GameMainScene::ScriptSetCharaAlpha(std::span<const int32_t> a, void* s) { return m_gameScript->ScriptSetCharaAlpha(a, s); }
+int32_t GameMainScene::ScriptStartMask(std::span<const int32_t> a, void* s) { return m_gameScript->ScriptStartMask(a, s); }
+int32_t GameMainScene::ScriptCheckMask(std::span<const int32_t> a, void* s) { return m_gameScript->ScriptCheckMask(a, s); }
+int32_t GameMainScene::ScriptMaskOFF(std::span<const int32_t> a, void* s) { return m_gameScript->ScriptMaskOFF(a, s); }
+int32_t GameMainScene::ScriptBGAnim(std::span<const int32_t> a, void* s) { return m_gameScript->ScriptBGAnim(a, s); }
+
+void GameMainScene::PlayScriptSe(int seNo) { SEPlay(static_cast<GLOBAL_DATA_DEFINE>(seNo)); }
+void GameMainScene::FadeInBgm(int bgmNo) { BGMFadePlay(bgmNo); }
+void GameMainScene::FadeOutBgm() { BGMFadeStop(); }
+void GameMainScene::PlayVoiceClip(const std::string& name) { VoicePlay(name); }
+bool GameMainScene::HasVoicePack() const { return GlobalData::IsVoiceAsset(); }
+bool GameMainScene::VoiceOn() const { return GlobalData::GetVoice(); }
+int GameMainScene::Language() const { return int(QueLanguage::GetLang()); }
+bool GameMainScene::HasFlag(int flag) const { return flag >= 0 && flag < 88 && GlobalData::IsFlag(F(flag)); }
+void GameMainScene::OpenYesNoDialog(const std::string& textId) { StartYNWindow(GlobalData::GetStringData(textId)); }
+int GameMainScene::DialogAnswer() { return GetWindowSelectButton(); }
+void GameMainScene::OpenStorePage() { engine::platform::OpenURL(config::STORE_PAGE); }
+
+IScriptChara* GameMainScene::MainChara() { return m_mainChara ? m_mainChara->GetComponent<IScriptChara>() : nullptr; }
+IScriptChara* GameMainScene::Chara2() { return m_chara2 ? m_chara2->GetComponent<IScriptChara>() : nullptr; }
+
+void GameMainScene::ShowScriptMask(bool on) {
+    if (m_scriptMask) m_scriptMask->SetEnabled(on);
+    SetActive(m_scriptMaskBG, on);
+}
+
+void GameMainScene::FireScriptTrigger(const std::string& trigger) {
+    if (m_script)
+        if (auto* a = shell::FindAnimator(m_script->GetObject())) a->SetTrigger(trigger);
+}
+
+float GameMainScene::ScriptAnimTime(int layer) {
+    if (!m_script) return 1;
+    auto* a = shell::FindAnimator(m_script->GetObject());
+    return a ? a->GetCurrentStateInfo(layer).normalizedTime : 1;
+}
+
+void GameMainScene::FireBg101Trigger(const std::string& trigger) {
+    if (m_bg101Anim) m_bg101Anim->SetTrigger(trigger);
+}

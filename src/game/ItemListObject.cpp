@@ -1,0 +1,31 @@
+#include "game/ItemListObject.h"
+
+#include <cctype>
+
+#include "engine/Object.h"
+#include "game/ItemListHost.h"
+#include "shell/ParentScene.h"
+
+int ItemNumberFromName(std::string_view name) {
+    if (name.size() < 3) return -1;
+    int n = 0;
+    for (char c : name.substr(name.size() - 3)) {
+        if (!std::isdigit(static_cast<unsigned char>(c))) return -1;
+        n = n * 10 + (c - '0');
+    }
+    return n;
+}
+
+void ItemListObject::Awake() { id = ItemNumberFromName(GetObject()->Name()); }
+
+int ItemListObject::GetId() const { return id >= 0 ? id : ItemNumberFromName(GetObject()->Name()); }
+
+void ItemListObject::PlayClickSe() {
+    if (ParentScene* s = m_scene ? m_scene->GetItemSceneBase() : nullptr) s->SEPlay(GLOBAL_SE_OK_NO);
+}
+void ItemListObject::PlayCursorSe() {
+    if (ParentScene* s = m_scene ? m_scene->GetItemSceneBase() : nullptr) s->SEPlay(GLOBAL_SE_CURSOR_NO);
+}
+void ItemListObject::PlaySe(const SoundClip& clip) {
+    if (ParentScene* s = m_scene ? m_scene->GetItemSceneBase() : nullptr) s->SEPlay(clip);
+}

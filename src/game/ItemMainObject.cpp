@@ -1,0 +1,15 @@
+#include "game/ItemMainObject.h"
+
+#include "game/GameMainScene.h"
+
+void ItemMainObject::PlayClickSe() {
+    if (m_scene) m_scene->SEPlay(GLOBAL_SE_OK_NO);
+}
+
+void ItemMainObject::PlayCursorSe() {
+    if (m_scene) m_scene->SEPlay(GLOBAL_SE_CURSOR_NO);
+}
+
+void ItemMainObject::PlaySe(const SoundClip& clip) {
+    if (m_scene) m_scene->SEPlay(clip);
+}

@@ -1,0 +1,15 @@
+// WarpScroll: the warp list's scroll view; PosReset (bound in the scene) moves the list to its
+// lower end on the next frame.
+#pragma once
+
+#include "engine/Component.h"
+
+class WarpScroll : public engine::Component {
+public:
+    void Update(float dt) override;
+    void PosReset() { m_posReset = 1; }
+
+    int m_posReset = 0;
+};
+
+void RegisterWarpScroll();

@@ -1,0 +1,4 @@
+// Automation commands of the story-script layer.
+#pragma once
+
+void RegisterScriptAutomation();
