@@ -112,7 +112,7 @@ def memo_template():
         slots, close, pen, color, alpha, clear, undo, redo, snap, save,
         select_bg, pen_select, color_select, file_select, ad_bg,
     ], active=False)
-    camera = obj("SnapshotCamera", (0, 75), (540, 630),
+    camera = obj("SnapshotCamera", (0, 90), (540, 630),
                  [{"type": "RenderTexture", "skip": ["Memo"], "pixelWidth": 480, "pixelHeight": 560,
                    "background": "#000000FF"}], active=False)
 
