@@ -3,6 +3,7 @@
 #include "engine/Registry.h"
 #include "game/GameRegistration.h"
 #include "game/ItemRegistration.h"
+#include "game/MemoRegistration.h"
 #include "script/QueScript.h"
 #include "shell/ScreenRegistration.h"
 #include "shell/ShellRegistration.h"
@@ -13,6 +14,7 @@ void RegisterAllComponents() {
     engine::RegisterEngineComponents();
     RegisterScriptComponents();
     RegisterShellComponents();
+    RegisterMemoComponents();
     RegisterScreenComponents();
     RegisterGameComponents();
     RegisterItemComponents();

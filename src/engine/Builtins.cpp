@@ -1,6 +1,7 @@
 // Registration of the engine's own components with their editor fields and operations.
 #include "engine/Camera.h"
 #include "engine/Registry.h"
+#include "engine/RenderTarget.h"
 #include "engine/anim/Animator.h"
 #include "engine/text/Text.h"
 #include "engine/audio/AudioSource.h"
@@ -8,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/ScrollRect.h"
 
 namespace engine {
@@ -40,6 +42,8 @@ void RegisterEngineComponents() {
     RegisterScrollRect();
     RegisterTextComponents();
     RegisterAudioComponents();
+    RegisterRawImage();
+    RegisterRenderTexture();
 }
 
 }  // namespace engine

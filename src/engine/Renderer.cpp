@@ -71,11 +71,49 @@ void Renderer::SetView(float orthographicSize) {
     m_ppu = float(m_height) / (2 * m_ortho);
 }
 
-Vec2 Renderer::WorldToPixel(Vec2 w) const { return {m_width * 0.5f + w.x * m_ppu, m_height * 0.5f - w.y * m_ppu}; }
+Vec2 Renderer::WorldToPixel(Vec2 w) const {
+    return {m_width * 0.5f + (w.x - m_centre.x) * m_ppu, m_height * 0.5f - (w.y - m_centre.y) * m_ppu};
+}
 
-Vec2 Renderer::PixelToWorld(Vec2 p) const { return {(p.x - m_width * 0.5f) / m_ppu, (p.y - m_height * 0.5f) / m_ppu}; }
+Vec2 Renderer::PixelToWorld(Vec2 p) const {
+    return {(p.x - m_width * 0.5f) / m_ppu + m_centre.x, (p.y - m_height * 0.5f) / m_ppu + m_centre.y};
+}
 
-Vec2 Renderer::WorldToBottomLeftPixel(Vec2 w) const { return {m_width * 0.5f + w.x * m_ppu, m_height * 0.5f + w.y * m_ppu}; }
+Vec2 Renderer::WorldToBottomLeftPixel(Vec2 w) const {
+    return {m_width * 0.5f + (w.x - m_centre.x) * m_ppu, m_height * 0.5f + (w.y - m_centre.y) * m_ppu};
+}
+
+bool Renderer::BeginTarget(SDL_Texture* target, int w, int h, float orthographicSize, Vec2 centre) {
+    if (!target || w <= 0 || h <= 0 || orthographicSize <= 0) return false;
+    SDL_Texture* old = SDL_GetRenderTarget(m_renderer);
+    if (SDL_SetRenderTarget(m_renderer, target) != 0) {
+        Log(std::string("cannot draw into a texture: ") + SDL_GetError());
+        return false;
+    }
+    m_targets.push_back({old, m_width, m_height, m_ortho, m_ppu, m_centre, std::move(m_clips)});
+    m_clips.clear();
+    m_width = w;
+    m_height = h;
+    m_centre = centre;
+    SetView(orthographicSize);
+    // The target starts unclipped; the caller's clips come back with EndTarget.
+    SDL_RenderSetClipRect(m_renderer, nullptr);
+    return true;
+}
+
+void Renderer::EndTarget() {
+    if (m_targets.empty()) return;
+    Saved s = std::move(m_targets.back());
+    m_targets.pop_back();
+    SDL_SetRenderTarget(m_renderer, s.target);
+    m_width = s.width;
+    m_height = s.height;
+    m_ortho = s.ortho;
+    m_ppu = s.ppu;
+    m_centre = s.centre;
+    m_clips = std::move(s.clips);
+    ApplyClip();
+}
 
 void Renderer::Clear(Color c) {
     m_drawCalls = 0;

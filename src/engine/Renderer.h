@@ -42,6 +42,11 @@ public:
     Vec2 PixelToWorld(Vec2 bottomLeftPixels) const;
     Vec2 WorldToBottomLeftPixel(Vec2 world) const;
 
+    // Drawing into an offscreen texture (RenderTarget.h): until EndTarget the output is the
+    // target, w x h pixels, showing orthographicSize world units above and below 'centre'.
+    bool BeginTarget(SDL_Texture* target, int w, int h, float orthographicSize, Vec2 centre);
+    void EndTarget();
+
     void Clear(Color c);
     // A texture (or its part src, in texels; w = 0 for all) stretched over a local rectangle.
     // An opaque texture drawn at full alpha is copied without blending.
@@ -91,8 +96,17 @@ private:
     SDL_Surface* m_surface = nullptr;
     int m_width = 0, m_height = 0;
     float m_ortho = 480, m_ppu = 1;
+    Vec2 m_centre;  // the world point at the output's centre
     struct Clip { float x0, y0, x1, y1; };
     std::vector<Clip> m_clips;
+    struct Saved {
+        SDL_Texture* target;
+        int width, height;
+        float ortho, ppu;
+        Vec2 centre;
+        std::vector<Clip> clips;
+    };
+    std::vector<Saved> m_targets;
     int m_drawCalls = 0;
 };
 

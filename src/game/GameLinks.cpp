@@ -66,11 +66,11 @@ engine::Object* AnswerParent(Answer*) { return nullptr; }
 #endif
 
 #ifdef LOCKBOX_HAS_MEMO
-std::vector<engine::Color>* MemoBuffer(Memo* m, int slot) { return m ? &m->GetBuffer(slot) : nullptr; }
+std::vector<uint32_t>* MemoBuffer(Memo* m, int slot) { return m ? &m->GetBuffer(slot) : nullptr; }
 void MemoShowBuffer(Memo* m) { if (m) m->SetBuffer(); }
 void MemoOpen(Memo* m) { if (m) m->MemoStart(); }
 #else
-std::vector<engine::Color>* MemoBuffer(Memo*, int) { return nullptr; }
+std::vector<uint32_t>* MemoBuffer(Memo*, int) { return nullptr; }
 void MemoShowBuffer(Memo*) {}
 void MemoOpen(Memo*) {}
 #endif

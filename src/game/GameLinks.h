@@ -2,6 +2,7 @@
 // place. Each call does nothing (or answers "none") when its component is missing.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -37,7 +38,8 @@ void AnswerDraw(Answer* a, int page);
 // Where the pages object is made before the panel takes it (nullptr: the scene's root).
 engine::Object* AnswerParent(Answer* a);
 
-std::vector<engine::Color>* MemoBuffer(Memo* m, int slot);
+// A memo slot's picture: packed pixels (engine::RawImage's layout), as Memo keeps them.
+std::vector<uint32_t>* MemoBuffer(Memo* m, int slot);
 void MemoShowBuffer(Memo* m);
 void MemoOpen(Memo* m);
 }  // namespace game_links

@@ -15,6 +15,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/GameLinks.h"
+#include "game/MemoSlot.h"
 #include "game/QuizData.h"
 #include "game/WarpScroll.h"
 #include "script/QueScript.h"
@@ -106,7 +107,7 @@ void GameMainScene::SaveStep() {
         m_saveGameData = false;
     } else if (m_saveMemoData) {
         m_file = std::make_unique<QueFile>();
-        const std::vector<engine::Color>* pixels = game_links::MemoBuffer(m_memo, m_memoSaveNo);
+        const std::vector<uint32_t>* pixels = game_links::MemoBuffer(m_memo, m_memoSaveNo);
         m_file->SaveFileData(MemoFileName(m_memoSaveNo), pixels ? EncodeMemo(*pixels) : std::vector<uint8_t>{});
         ++m_memoSaveNo;
         if (m_memoSaveNo >= MEMO_SLOTS) m_saveMemoData = false;
@@ -115,26 +116,10 @@ void GameMainScene::SaveStep() {
 
 std::string GameMainScene::MemoFileName(int no) { return "memo" + std::to_string(no) + ".bin"; }
 
-std::vector<uint8_t> GameMainScene::EncodeMemo(const std::vector<engine::Color>& pixels) {
-    std::vector<uint8_t> out;
-    out.reserve(pixels.size() * 3);
-    auto byte = [](float v) { return uint8_t(std::clamp(v, 0.0f, 1.0f) * 255.0f); };
-    for (const auto& c : pixels) {
-        out.push_back(byte(c.r));
-        out.push_back(byte(c.g));
-        out.push_back(byte(c.b));
-    }
-    return out;
-}
+std::vector<uint8_t> GameMainScene::EncodeMemo(const std::vector<uint32_t>& pixels) { return memo::EncodeSlot(pixels); }
 
-bool GameMainScene::DecodeMemo(const std::vector<uint8_t>& data, std::vector<engine::Color>& pixels) {
-    if (pixels.empty() || data.size() < pixels.size() * 3) return false;
-    for (size_t i = 0; i < pixels.size(); ++i) {
-        pixels[i].r = float(data[i * 3]) / 255.0f;
-        pixels[i].g = float(data[i * 3 + 1]) / 255.0f;
-        pixels[i].b = float(data[i * 3 + 2]) / 255.0f;
-    }
-    return true;
+bool GameMainScene::DecodeMemo(const std::vector<uint8_t>& data, std::vector<uint32_t>& pixels) {
+    return memo::DecodeSlot(data, pixels);
 }
 
 // --- phase machine ---
@@ -151,7 +136,7 @@ void GameMainScene::PhaseStep(float dt) {
         break;
     case 51: {
         if (!m_file || !m_file->IsEnd() || !m_answerDone) break;
-        std::vector<engine::Color>* pixels = game_links::MemoBuffer(m_memo, m_memoSaveNo);
+        std::vector<uint32_t>* pixels = game_links::MemoBuffer(m_memo, m_memoSaveNo);
         if (pixels && m_file->GetData()) DecodeMemo(*m_file->GetData(), *pixels);
         if (m_memoSaveNo >= MEMO_SLOTS - 1) {
             game_links::MemoShowBuffer(m_memo);

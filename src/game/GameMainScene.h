@@ -140,8 +140,8 @@ public:
     // Memo slot file name: "memo" + n + ".bin".
     static std::string MemoFileName(int no);
     // Slot file bytes <-> slot pixels (3 bytes a pixel, alpha kept).
-    static std::vector<uint8_t> EncodeMemo(const std::vector<engine::Color>& pixels);
-    static bool DecodeMemo(const std::vector<uint8_t>& data, std::vector<engine::Color>& pixels);
+    static std::vector<uint8_t> EncodeMemo(const std::vector<uint32_t>& pixels);
+    static bool DecodeMemo(const std::vector<uint8_t>& data, std::vector<uint32_t>& pixels);
 
     // Scene fields.
     DetailWindow* m_detailWindow = nullptr;

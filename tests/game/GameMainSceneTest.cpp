@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "../shell/ShellFixture.h"
+#include "engine/ui/RawImage.h"
 #include "game/GameMainScene.h"
 #include "game/QuizBG.h"
 #include "game/QuizData.h"
@@ -177,17 +178,18 @@ TEST(GameTables, InventoryRebuildOrderAndAirParts) {
 TEST(GameTables, InfoTextIdAndMemoSlotBytes) {
     EXPECT_EQ(GameMainScene::InfoTextId(7), "ST_INFO_007");
     EXPECT_EQ(GameMainScene::InfoTextId(1234), "ST_INFO_999");
-    std::vector<engine::Color> px(4, engine::Color{0, 0, 0, 0.25f});
+    // Slot pixels are packed red, green, blue, alpha bytes (the memo pad's canvas layout).
+    auto pack = [](uint8_t r, uint8_t g, uint8_t b, uint8_t a) { return engine::RawImage::Pack(r, g, b, a); };
+    std::vector<uint32_t> px(4, pack(0, 0, 0, 64));
     std::vector<uint8_t> exact(12, 255), shorter(11, 255), longer(13, 255);
     EXPECT_FALSE(GameMainScene::DecodeMemo(shorter, px));
-    EXPECT_EQ(px[0].r, 0);
+    EXPECT_EQ(px[0], pack(0, 0, 0, 64));
     EXPECT_TRUE(GameMainScene::DecodeMemo(longer, px));
     EXPECT_TRUE(GameMainScene::DecodeMemo(exact, px));
-    EXPECT_EQ(px[3].b, 1.0f);
-    EXPECT_EQ(px[3].a, 0.25f) << "alpha is not stored";
-    px[0] = {0.5f, 1, 0, 1};
+    EXPECT_EQ(px[3], pack(255, 255, 255, 64)) << "alpha is not stored";
+    px[0] = pack(127, 255, 0, 255);
     auto bytes = GameMainScene::EncodeMemo(px);
     ASSERT_EQ(bytes.size(), 12u);
-    EXPECT_EQ(bytes[0], 127) << "truncated";
+    EXPECT_EQ(bytes[0], 127);
 }
 }  // namespace

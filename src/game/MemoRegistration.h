@@ -1,0 +1,4 @@
+// Registration of the memo pad's components.
+#pragma once
+
+void RegisterMemoComponents();
