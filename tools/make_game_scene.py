@@ -198,22 +198,28 @@ def build_scene(house, catalog):
         obj("SelectImage", (0, 0), (90, 90), [image(f"{ui}/select.svg")], active=False),
         obj("Item", (0, 0), (0, 0)),
     ])
+    def caption(string_id, size=24):
+        return [text("", size), {"type": "StringText", "id": string_id}]
+
+    # WarpContent's pivot is its top edge: the groups stack downwards from it, so that the heights
+    # the scene sets (340, 510, 680) reveal group 0, then groups 1 and 2, then group 3.
     warp_groups = [
-        obj("WarpGroup0", (0, 255), (420, 160), [], [
-            obj(f"Warp{v}", (-105 + 210 * (i % 2), 40 - 80 * (i // 2)), (200, 70),
+        obj("WarpGroup0", (0, -170), (420, 340), [], [
+            obj(f"Warp{v}", (-105 + 210 * (i % 2), 85 - 170 * (i // 2) + 40 * (i // 2)), (200, 70),
                 [image(f"{ui}/warp_button.svg", ray=True), button(G, "OnWarp", v)],
-                [obj("Label", (0, 0), (190, 60), [text(f"{v}", 24)])]) for i, v in enumerate((2, 3, 18, 23))]),
-        obj("WarpGroup1", (0, 120), (420, 90), [], [obj("Label", (0, 0), (400, 60), [text("33", 24)])], active=False),
-        obj("WarpGroup2", (0, 40), (420, 70), [image(f"{ui}/warp_button.svg", ray=True), button(G, "OnWarp", 33)],
-            [obj("Label", (0, 0), (400, 60), [text("33", 24)])], active=False),
-        obj("WarpGroup3", (0, -40), (420, 70), [image(f"{ui}/warp_button.svg", ray=True), button(G, "OnWarp", 61)],
-            [obj("Label", (0, 0), (400, 60), [text("61", 24)])], active=False),
+                [obj("Label", (0, 0), (190, 60), caption(f"ST_WARP_{v:03d}", 20))]) for i, v in enumerate((2, 3, 18, 23))]),
+        obj("WarpGroup1", (0, -385), (420, 90), [], [obj("Label", (0, 0), (400, 60), caption("ST_WARP_TITLE", 22))], active=False),
+        obj("WarpGroup2", (0, -470), (420, 70), [image(f"{ui}/warp_button.svg", ray=True), button(G, "OnWarp", 33)],
+            [obj("Label", (0, 0), (400, 60), caption("ST_WARP_033"))], active=False),
+        obj("WarpGroup3", (0, -600), (420, 70), [image(f"{ui}/warp_button.svg", ray=True), button(G, "OnWarp", 61)],
+            [obj("Label", (0, 0), (400, 60), caption("ST_WARP_061"))], active=False),
     ]
     warp = obj("WarpBG", (0, 0), (540, 960), [image(color="#000000B0", ray=True)], [
         obj("WarpPanel", (0, 40), (460, 600), [image(f"{ui}/panel.svg", ray=True)], [
             obj("WarpScroll", (0, 20), (440, 500), [{"type": "RectMask"}, {"type": "ScrollRect", "content": "Canvas/WarpBG/WarpPanel/WarpScroll/WarpContent"}, {"type": "WarpScroll"}], [
                 obj("WarpContent", (0, 250), (440, 340), [], warp_groups, pivot=[0.5, 1])]),
-            obj("WarpOffButton", (0, -262), (200, 60), [image(f"{ui}/button.svg", ray=True), button(G, "OnWarpOffButton")]),
+            obj("WarpOffButton", (0, -262), (200, 60), [image(f"{ui}/button.svg", ray=True), button(G, "OnWarpOffButton")],
+                [obj("Label", (0, 0), (190, 54), caption("ST_WARP_CLOSE", 22))]),
         ])], active=False)
     canvas_children = [
         obj("LeftButton", (-244, 90), (44, 120), [image(f"{ui}/arrow_left.svg", ray=True), button(G, "OnLRButtonClick", 1)], active=False),

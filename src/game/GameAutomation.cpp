@@ -9,10 +9,7 @@
 #include "game/GameMainScene.h"
 #include "game/QuizData.h"
 #include "state/GlobalData.h"
-#if __has_include("game/ItemList.h")
 #include "game/ItemList.h"
-#define LOCKBOX_HAS_ITEMLIST 1
-#endif
 
 namespace {
 using Args = std::vector<std::string>;
@@ -29,12 +26,18 @@ GameMainScene* Game() {
     return o ? o->GetComponent<GameMainScene>() : nullptr;
 }
 
+// The inventory bar: the game scene's, or any bar on screen (the items test scene).
+ItemList* Bar() {
+    if (GameMainScene* g = Game(); g && g->m_itemList) return g->m_itemList;
+    engine::World* w = engine::World::Current();
+    engine::Object* o = w ? w->Find("ItemList") : nullptr;
+    return o ? o->GetComponent<ItemList>() : nullptr;
+}
+
 // Items in the inventory bar now, in bar order.
 std::vector<int> HeldItems() {
-#ifdef LOCKBOX_HAS_ITEMLIST
-    if (GameMainScene* g = Game(); g && g->m_itemList) return g->m_itemList->m_listId;
-#endif
-    return {};
+    ItemList* bar = Bar();
+    return bar ? bar->m_listId : std::vector<int>{};
 }
 
 void NumberCondition(const char* name, std::optional<bool> (*test)(int)) {
@@ -77,9 +80,7 @@ void RegisterGameAutomation() {
             msg = "select wants one item number";
             return Step::Error;
         }
-#ifdef LOCKBOX_HAS_ITEMLIST
-        GameMainScene* g = Game();
-        ItemList* list = g ? g->m_itemList : nullptr;
+        ItemList* list = Bar();
         if (!list) {
             msg = "select: no inventory bar";
             return Step::Error;
@@ -109,10 +110,5 @@ void RegisterGameAutomation() {
         }
         d.Tap(list->m_listListParent[slot]);
         return Step::Done;
-#else
-        (void)d;
-        msg = "select: this build has no inventory bar";
-        return Step::Error;
-#endif
     });
 }

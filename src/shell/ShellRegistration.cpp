@@ -1,4 +1,5 @@
 #include "shell/ShellRegistration.h"
+#include "shell/StringText.h"
 
 #include "engine/Registry.h"
 #include "shell/BOMatScript.h"
@@ -11,6 +12,7 @@
 #include "shell/SoundList.h"
 
 void RegisterShellComponents() {
+    RegisterStringText();
     engine::Registry& r = engine::Registry::Get();
     r.Register<MainSceneClass>("MainSceneClass")
         .Field("SCREEN_WIDTH", &MainSceneClass::SCREEN_WIDTH)

@@ -77,6 +77,7 @@ static std::string TextLanguageTag(const std::string& languageName) {
 
 void GlobalData::BuildStringLists(const QueJsonFile& file, const std::string& languageName) {
     engine::SetDefaultTextLanguage(TextLanguageTag(languageName));
+    ++g_stringGeneration;
     g_stringData.clear();
     g_helpStringData.clear();
     g_stringIndex.Clear();

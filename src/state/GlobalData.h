@@ -173,6 +173,8 @@ public:
     static const std::string& GetStringData(std::string_view id);
     static const std::string& GetHelpStringData(int id);
     static const std::vector<StringData>& StringList() { return g_stringData; }
+    // Counts the rebuilds of the string lists (a language change), so texts can follow it.
+    static int StringGeneration() { return g_stringGeneration; }
     static const std::vector<StringData>& HelpStringList() { return g_helpStringData; }
     // Forgets the tables and their lists (tests; the game loads them once per run).
     static void ClearStringTables();
@@ -198,6 +200,7 @@ private:
     static std::unique_ptr<QueJsonFile> g_stringDataFileTaihi;
     static std::vector<StringData> g_helpStringData;
     static std::vector<StringData> g_stringData;
+    static inline int g_stringGeneration = 0;
     static StringIndex g_stringIndex;
     static std::unordered_map<int, size_t> g_helpIndex;
     static bool g_stringLoaded;
