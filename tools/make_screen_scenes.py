@@ -113,7 +113,7 @@ def menu_template():
         label("AdNum", (0, -50), (300, 90), size=64, color=BRASS, bold=True),
     ], active=False)
     answer = obj("AnswerBG", (0, 0), (540, 960), [image("art/menu/answer_bg.svg", ray=True)], [
-        obj("AnswerBackButton", (-220, 420), (60, 60), [image("art/credits/icon_back.svg", ray=True),
+        obj("AnswerBackButton", (0, -440), (60, 60), [image("art/credits/icon_back.svg", ray=True),
                                                          {"type": "Button", "onClick": [{"target": M, "op": "OnAnswerBack"}]}]),
     ], active=False)
     pages = []
