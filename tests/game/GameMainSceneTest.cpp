@@ -8,6 +8,7 @@
 #include "game/GameMainScene.h"
 #include "game/QuizBG.h"
 #include "game/QuizData.h"
+#include "shell/AdPort.h"
 #include "shell/MainSceneClass.h"
 #include "engine/text/Text.h"
 #include "state/QueFile.h"
@@ -192,4 +193,42 @@ TEST(GameTables, InfoTextIdAndMemoSlotBytes) {
     ASSERT_EQ(bytes.size(), 12u);
     EXPECT_EQ(bytes[0], 127);
 }
+// Counts interstitial requests; every ad ends at once.
+class CountingAds : public AdPort {
+public:
+    static inline int inters = 0;
+    void AdInit(const std::string&, const std::vector<std::optional<ADStringIDClass>>&, QueHttp*,
+                AdNetwork4Listener*) override {}
+    void Update(float) override {}
+    void BannerStart() override {}
+    void TopBannerStart() override {}
+    void BannerStop() override {}
+    void StartReward() override {}
+    void StartInter() override { ++inters; }
+    bool IsStopReward() const override { return true; }
+    bool IsStopInter() const override { return true; }
+    bool IsSuccessAd() const override { return false; }
+    bool IsErrorAd() const override { return true; }
+};
+
+TEST_F(GameSceneTest, TheEndingClearsTheGameAndShowsAnInterstitialOnlyTheFirstTime) {
+    SetAdFactory([] { return std::make_unique<CountingAds>(); });
+    CountingAds::inters = 0;
+    for (int round = 0; round < 2; ++round) {
+        StartGame(51);
+        Game()->StartScript(5);
+        ASSERT_TRUE(Until([&] { return m_engine->GetWorld().FindScene("TitleScene") != nullptr; }, 20000)) << round;
+        EXPECT_TRUE(GlobalData::IsFlag(F::FLAG_ID_CLEAR)) << round;
+        EXPECT_EQ(CountingAds::inters, 1) << "round " << round;  // the second ending shows none
+        // A new run of the game on the same save record.
+        m_engine.reset();
+        CameraAwake::Reset();
+        engine::EngineOptions o;
+        o.headless = true;
+        o.render = false;
+        m_engine = std::make_unique<engine::Engine>(o);
+    }
+    SetAdFactory(nullptr);
+}
+
 }  // namespace
