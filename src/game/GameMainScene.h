@@ -12,6 +12,7 @@
 #include "engine/Assets.h"
 #include "script/GameSceneScript.h"
 #include "script/ParentSceneScript.h"
+#include "game/ItemListHost.h"
 #include "shell/Menu.h"
 #include "shell/ParentScene.h"
 
@@ -49,29 +50,9 @@ public:
         GAME_PARENT_SCENE_SCRIPT_WAIT_PHASE = 600,
     };
 
-    // Inventory items; -1 is no item. Possession is derived from flags at start, never saved.
-    enum ITEM_ID : int {
-        ITEM_ID_NON = -1,
-        ITEM_ID_KEY1 = 1,
-        ITEM_ID_KEY2 = 2,
-        ITEM_ID_KEY3 = 3,
-        ITEM_ID_KEY4 = 4,
-        ITEM_ID_AIR_PARTS1 = 5,
-        ITEM_ID_AIR_PARTS2 = 6,
-        ITEM_ID_AIR = 7,
-        ITEM_ID_BOOK = 8,
-        ITEM_ID_WHITE_HORSE = 9,
-        ITEM_ID_WHITE_TOWER = 10,
-        ITEM_ID_BLACK_TOWER = 11,
-        ITEM_ID_REMOCON = 12,
-        ITEM_ID_KEYBOARD = 13,
-        ITEM_ID_TOTTE = 14,
-        ITEM_ID_SPANA = 15,
-        ITEM_ID_DISH1 = 16,
-        ITEM_ID_DISH2 = 17,
-        ITEM_ID_MAP = 18,
-        ITEM_ID_CARD = 19,
-    };
+    // The inventory items (one list for the whole game): possession is derived from flags at start,
+    // never saved.
+    using ITEM_ID = ItemListHost::ITEM_ID;
 
     static constexpr int MEMO_SLOTS = 10;
     static constexpr int CARD_MAX = 11;
