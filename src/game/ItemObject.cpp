@@ -1,9 +1,10 @@
-#include "game/ItemListObject.h"
+#include "game/ItemObject.h"
 
 #include <cctype>
 
 #include "engine/Object.h"
 #include "game/ItemListHost.h"
+#include "shell/GlobalDataDefine.h"
 #include "shell/ParentScene.h"
 
 int ItemNumberFromName(std::string_view name) {
@@ -16,16 +17,18 @@ int ItemNumberFromName(std::string_view name) {
     return n;
 }
 
-void ItemListObject::Awake() { id = ItemNumberFromName(GetObject()->Name()); }
+void ItemObject::Awake() { id = ItemNumberFromName(GetObject()->Name()); }
 
-int ItemListObject::GetId() const { return id >= 0 ? id : ItemNumberFromName(GetObject()->Name()); }
+int ItemObject::GetId() const { return id >= 0 ? id : ItemNumberFromName(GetObject()->Name()); }
 
-void ItemListObject::PlayClickSe() {
+void ItemObject::PlayClickSe() {
     if (ParentScene* s = m_scene ? m_scene->GetItemSceneBase() : nullptr) s->SEPlay(GLOBAL_SE_OK_NO);
 }
-void ItemListObject::PlayCursorSe() {
+
+void ItemObject::PlayCursorSe() {
     if (ParentScene* s = m_scene ? m_scene->GetItemSceneBase() : nullptr) s->SEPlay(GLOBAL_SE_CURSOR_NO);
 }
-void ItemListObject::PlaySe(const SoundClip& clip) {
+
+void ItemObject::PlaySe(const SoundClip& clip) {
     if (ParentScene* s = m_scene ? m_scene->GetItemSceneBase() : nullptr) s->SEPlay(clip);
 }
