@@ -65,7 +65,7 @@ std::vector<SoundSource*> EngineSound::Sources() const {
 
 void EngineSound::LoadClipLists(const std::string& listFile, const std::vector<std::string>& bgmFiles,
                                 const std::vector<std::string>& seFiles, std::vector<SoundClip>& bgm,
-                                std::vector<SoundClip>& se) {
+                                std::vector<SoundClip>& se, std::function<void(bool, int, SoundClip)> arrived) {
     std::vector<std::string> bgmNames = bgmFiles, seNames = seFiles;
     if (!listFile.empty()) {
         engine::Engine* e = engine::Engine::Current();
@@ -89,6 +89,17 @@ void EngineSound::LoadClipLists(const std::string& listFile, const std::vector<s
     bgm.clear();
     se.clear();
     // An entry that cannot be decoded stays empty so the numbers after it keep their meaning.
-    for (auto& n : bgmNames) bgm.push_back(LoadClip(n));
-    for (auto& n : seNames) se.push_back(LoadClip(n));
+    engine::Engine* e = engine::Engine::Current();
+    auto load = [&](const std::vector<std::string>& names, std::vector<SoundClip>& out, bool music) {
+        for (size_t i = 0; i < names.size(); ++i) {
+            if (!arrived || !e || names[i].empty()) {
+                out.push_back(LoadClip(names[i]));
+                continue;
+            }
+            out.push_back(nullptr);
+            e->Audio().LoadClipAsync(names[i], [arrived, music, i](SoundClip clip) { arrived(music, int(i), clip); });
+        }
+    };
+    load(bgmNames, bgm, true);
+    load(seNames, se, false);
 }

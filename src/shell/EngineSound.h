@@ -2,6 +2,8 @@
 // decoding of the root scene's clip lists.
 #pragma once
 
+#include <functional>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,9 +26,12 @@ public:
     // The clips of a sound list file (JSON: {"bgm": [...], "se": [...]}, paths below assets/)
     // when given, else of the two lists. A file that cannot be decoded leaves an empty entry so
     // that the numbers keep their meaning.
+    // With arrived, the clips decode on the asset worker (an OGG takes milliseconds to a tenth of
+    // a second): the entries start empty and arrived(music?, number, clip) fills them later.
     static void LoadClipLists(const std::string& listFile, const std::vector<std::string>& bgmFiles,
                               const std::vector<std::string>& seFiles, std::vector<SoundClip>& bgm,
-                              std::vector<SoundClip>& se);
+                              std::vector<SoundClip>& se,
+                              std::function<void(bool, int, SoundClip)> arrived = nullptr);
 
 private:
     std::vector<std::unique_ptr<SoundSource>> m_sources;

@@ -33,7 +33,14 @@ void MainSceneClass::Start() {
     m_channels.SetSources(m_audio->sound.Sources());
     m_channels.SetMixer(m_audio->sound.Mixer());
     std::vector<SoundClip> bgm, se;
-    m_audio->sound.LoadClipLists(m_soundFile, m_bgmFiles, m_seFiles, bgm, se);
+    // Clips decode on the worker; music asked for meanwhile starts when it arrives.
+    std::weak_ptr<int> alive = m_alive;
+    m_audio->sound.LoadClipLists(m_soundFile, m_bgmFiles, m_seFiles, bgm, se,
+                                 [this, alive](bool music, int no, SoundClip clip) {
+                                     if (alive.expired()) return;
+                                     if (music) m_channels.SetBgmClip(no, clip);
+                                     else m_channels.SetSeClip(no, clip);
+                                 });
     m_channels.SetClipLists(std::move(bgm), std::move(se));
 
     if (engine::World* w = engine::World::Current()) {

@@ -49,14 +49,39 @@ SoundClip SoundChannels::SeClip(int seNo) const {
     return nullptr;
 }
 
+void SoundChannels::SetBgmClip(int no, SoundClip clip) {
+    if (no < 0) return;
+    if (size_t(no) >= m_bgmData.size()) m_bgmData.resize(size_t(no) + 1);
+    m_bgmData[size_t(no)] = clip;
+    if (no != m_pendingBgm || !clip) return;
+    const float fade = m_pendingFade;
+    m_pendingBgm = BGM_NO_NONE;
+    BGMPlay(clip);
+    if (fade >= 0) {
+        if (m_bgm) m_bgm->SetVolume(0);
+        StartFade(1, fade);
+    }
+    m_bgmNo = no;
+}
+
+void SoundChannels::SetSeClip(int no, SoundClip clip) {
+    if (no < 0) return;
+    if (size_t(no) >= m_seData.size()) m_seData.resize(size_t(no) + 1);
+    m_seData[size_t(no)] = std::move(clip);
+}
+
 void SoundChannels::BGMPlay(int no) {
     if (no < 0) return;
-    // A number without a clip still becomes current; whatever played goes on.
+    m_pendingBgm = BGM_NO_NONE;
+    // A number without a clip still becomes current; whatever played goes on. A clip still
+    // decoding starts when it arrives.
     if (SoundClip clip = BgmClip(no)) BGMPlay(clip);
+    else if (size_t(no) < m_bgmData.size()) m_pendingBgm = no, m_pendingFade = -1;
     m_bgmNo = no;
 }
 
 void SoundChannels::BGMPlay(const SoundClip& clip) {
+    m_pendingBgm = BGM_NO_NONE;
     if (!m_bgm) return;
     m_fade.active = false;
     m_bgm->Stop();
@@ -68,6 +93,7 @@ void SoundChannels::BGMPlay(const SoundClip& clip) {
 
 void SoundChannels::BGMFadePlay(int no, float t) {
     BGMPlay(no);
+    if (m_pendingBgm == no) m_pendingFade = t;
     StartFade(1, t);
 }
 
@@ -77,12 +103,14 @@ void SoundChannels::BGMFadePlay(const SoundClip& clip, float t) {
 }
 
 void SoundChannels::BGMStop() {
+    m_pendingBgm = BGM_NO_NONE;
     m_fade.active = false;
     if (m_bgm) m_bgm->Stop();
     m_bgmNo = BGM_NO_NONE;
 }
 
 void SoundChannels::BGMFadeStop(float t) {
+    m_pendingBgm = BGM_NO_NONE;
     if (m_bgmNo >= 0) StartFade(0, t);
     m_bgmNo = BGM_NO_NONE;
 }

@@ -59,6 +59,10 @@ public:
     void SetSources(const std::vector<SoundSource*>& sources);
     void SetMixer(SoundMixer* mixer) { m_mixer = mixer; }
     void SetClipLists(std::vector<SoundClip> bgm, std::vector<SoundClip> se);
+    // A music clip that finished decoding after the lists were set: music asked for by its
+    // number meanwhile starts now.
+    void SetBgmClip(int no, SoundClip clip);
+    void SetSeClip(int no, SoundClip clip);
     void SetExtraLists(const SoundLists* extra) { m_extra = extra; }
 
     // Music.
@@ -114,6 +118,8 @@ private:
     std::vector<SoundClip> m_bgmData, m_seData;
     const SoundLists* m_extra = nullptr;
     int m_bgmNo = BGM_NO_NONE;
+    int m_pendingBgm = BGM_NO_NONE;   // asked for before its clip was decoded
+    float m_pendingFade = -1;         // its fade-in time, or -1 for a plain play
     bool m_voicePlayFlag = false;
     float m_bgmVol = 1;
     struct Fade {

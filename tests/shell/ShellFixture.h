@@ -60,6 +60,11 @@ protected:
         }
         return pred();
     }
+    // The root scene's sound clips decode on the asset worker: wait until they are delivered.
+    void AwaitClips() {
+        ASSERT_TRUE(Until([&] { return m_engine->GetAssets().PendingCount() == 0; }));
+        Frames(1);
+    }
     void WriteData(const std::string& name, const std::vector<uint8_t>& bytes) {
         std::ofstream out(m_dataDir + "/" + name, std::ios::binary);
         out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));

@@ -198,6 +198,7 @@ TEST_F(Shell, FadeLayerTimingsAndTapSwallowing) {
 TEST_F(Shell, MusicAskedAgainRunsOnAndStartsAgainAfterFadeStop) {
     ASSERT_TRUE(LoadMain());
     Frames(1);
+    AwaitClips();
     ProbeScene* p = AddProbe();
     ASSERT_TRUE(p->HasSharedObjects());
     auto* bgm = Obj("MainSceneCamera")->GetComponents<engine::AudioSource>()[0];
@@ -221,6 +222,7 @@ TEST_F(Shell, MusicAskedAgainRunsOnAndStartsAgainAfterFadeStop) {
 TEST_F(Shell, DelayedSoundEffectPlaysOnceMoreThanItsDelayHasPassed) {
     ASSERT_TRUE(LoadMain());
     Frames(1);
+    AwaitClips();
     ProbeScene* p = AddProbe();
     p->m_scriptSeNo = GLOBAL_SE_KEY_NO;
     p->m_scriptSeTimer = 0.5f;

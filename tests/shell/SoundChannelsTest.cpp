@@ -104,6 +104,29 @@ TEST_F(Channels, MusicNumbersResolveThroughBothListsAndBecomeCurrentEvenWithoutC
     EXPECT_FALSE(ch.IsBGMPlay());
 }
 
+TEST_F(Channels, MusicAskedForWhileItDecodesStartsWhenItArrives) {
+    ch.SetClipLists({nullptr, nullptr}, {});
+    ch.BGMFadePlay(1, 0.5f);
+    EXPECT_EQ(ch.GetBgmNo(), 1);
+    EXPECT_EQ(Bgm().clip, nullptr);
+    ch.SetBgmClip(0, FakeClip(100));  // another track arriving starts nothing
+    EXPECT_EQ(Bgm().clip, nullptr);
+    ch.SetBgmClip(1, FakeClip(101));
+    EXPECT_EQ(Bgm().clip, FakeClip(101));
+    EXPECT_EQ(ch.GetBgmNo(), 1);
+    EXPECT_FLOAT_EQ(Bgm().volume, 0);  // and fades in as asked
+    for (int i = 0; i < 40; ++i) ch.Step(1.0f / 60);
+    EXPECT_FLOAT_EQ(Bgm().volume, 1);
+    // Stopped before it arrived: it stays silent.
+    ch.SetClipLists({nullptr, nullptr}, {});
+    ch.BGMStop();
+    ch.BGMPlay(1);
+    ch.BGMStop();
+    Bgm().clip = nullptr;
+    ch.SetBgmClip(1, FakeClip(101));
+    EXPECT_EQ(Bgm().clip, nullptr);
+}
+
 TEST_F(Channels, PausedMusicIsNotPlayingButSilencedMusicIs) {
     ch.BGMPlay(0);
     ch.BGMPause(true);
