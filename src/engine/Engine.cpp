@@ -200,7 +200,7 @@ void Engine::Draw() {
             m_clipStack.pop_back();
         });
     if (firstDrawn == 0) r.Clear(cam ? cam->m_background : Color::Black());
-    else r.Clear(Color::Black());
+    else r.BeginCoveredFrame();
     index = 0;
     m_world->VisitDrawOrder(
         [&](Object& o) {

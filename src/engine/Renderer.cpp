@@ -115,6 +115,12 @@ void Renderer::EndTarget() {
     ApplyClip();
 }
 
+void Renderer::BeginCoveredFrame() {
+    m_drawCalls = 0;
+    m_clips.clear();
+    SDL_RenderSetClipRect(m_renderer, nullptr);
+}
+
 void Renderer::Clear(Color c) {
     m_drawCalls = 0;
     m_clips.clear();

@@ -48,6 +48,8 @@ public:
     void EndTarget();
 
     void Clear(Color c);
+    // A new frame whose every pixel will be drawn over: the state is reset, the pixels are not.
+    void BeginCoveredFrame();
     // A texture (or its part src, in texels; w = 0 for all) stretched over a local rectangle.
     // An opaque texture drawn at full alpha is copied without blending.
     void DrawTexture(SDL_Texture* tex, const Rect* src, const Affine& xf, const Rect& local, Color tint,
