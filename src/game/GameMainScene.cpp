@@ -1,7 +1,5 @@
 #include "game/GameMainScene.h"
 
-#include "script/ScriptSkipToggle.h"
-
 #include <algorithm>
 #include <cstdio>
 
@@ -19,6 +17,7 @@
 #include "game/QuizData.h"
 #include "game/WarpScroll.h"
 #include "script/QueScript.h"
+#include "script/ScriptSkipToggle.h"
 #include "script/ScriptViews.h"
 #include "shell/UiAccess.h"
 #include "state/GlobalData.h"
