@@ -7,6 +7,9 @@ docs/engine.md lists for automation ("Slot0".., "PrevPage", "NextPage", "Item001
 import json
 import os
 
+import scenegen
+from scenegen import button, image
+
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets")
 ITEMS = range(1, 20)
 SLOTS = 4
@@ -14,40 +17,13 @@ INK = "#f3ead8"
 
 
 def obj(name, size=None, pos=None, comps=None, children=None, active=None):
-    o = {"name": name}
-    if active is not None:
-        o["active"] = active
-    if pos is not None:
-        o["position"] = pos
-    if size is not None:
-        o["size"] = size
-    o["components"] = comps or []
-    if children:
-        o["children"] = children
-    return o
+    return scenegen.obj(name, pos, size, comps or (), children or (), active is not False)
 
 
-def image(sprite=None, color=None, raycast=None):
-    c = {"type": "Image"}
-    if sprite:
-        c["sprite"] = sprite
-    if color:
-        c["color"] = color
-    if raycast is not None:
-        c["raycastTarget"] = raycast
-    return c
 
 
 def text(size, align=4, color=INK, value=""):
-    return {"type": "Text", "text": value, "fontSize": size, "color": color, "alignment": align,
-            "raycastTarget": False}
-
-
-def button(target, op, arg=0, component=None):
-    b = {"target": target, "op": op, "arg": arg}
-    if component:
-        b["component"] = component
-    return {"type": "Button", "onClick": [b]}
+    return scenegen.text(value, size, color, align)
 
 
 def item_list():

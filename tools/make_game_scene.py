@@ -12,6 +12,13 @@ import os
 import re
 import sys
 
+import scenegen
+from scenegen import button, obj, text
+
+
+def image(sprite=None, color=None, ray=False):
+    return scenegen.image(sprite, color, ray)
+
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 HAND_DRAWN = {5, 7, 8, 9, 24, 32, 53}
 
@@ -115,31 +122,12 @@ def room_svg(view, rects):
     return "\n".join(p) + "\n"
 
 
-def obj(name, pos, size, comps=(), children=(), active=True, **extra):
-    o = {"name": name, "position": list(pos), "size": list(size), "components": list(comps)}
-    if not active:
-        o["active"] = False
-    if children:
-        o["children"] = list(children)
-    o.update(extra)
-    return o
 
 
-def image(sprite=None, color=None, ray=False):
-    c = {"type": "Image", "raycastTarget": ray}
-    if sprite:
-        c["sprite"] = sprite
-    if color:
-        c["color"] = color
-    return c
 
 
-def text(value="", size=22, color="#F4EFE4", align=4):
-    return {"type": "Text", "text": value, "fontSize": size, "color": color, "alignment": align, "raycastTarget": False}
 
 
-def button(target, op, arg=0):
-    return {"type": "Button", "onClick": [{"target": target, "op": op, "arg": arg}]}
 
 
 def view_object(view, catalog):

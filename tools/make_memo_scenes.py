@@ -4,6 +4,9 @@
 import json
 import os
 
+import scenegen
+from scenegen import image
+
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets")
 ART = "art/memo/"
 GOLD = "#E8C98A"
@@ -15,38 +18,17 @@ PEN_BUTTON_WIDTH = [10, 30, 50]
 
 
 def obj(name, pos=(0, 0), size=(0, 0), components=(), children=(), active=True, order=None):
-    o = {"name": name, "position": list(pos), "size": list(size), "components": list(components),
-         "children": list(children)}
-    if not active:
-        o["active"] = False
-    if order is not None:
-        o["order"] = order
-    return o
+    return scenegen.obj(name, pos, size, components, children, active, order=order)
 
 
-def image(sprite=None, color=None, raycast=None):
-    c = {"type": "Image"}
-    if sprite:
-        c["sprite"] = sprite
-    if color:
-        c["color"] = color
-    if raycast is not None:
-        c["raycastTarget"] = raycast
-    return c
 
 
 def button(op, arg=None, target="Memo", component=None):
-    b = {"target": target, "op": op}
-    if arg is not None:
-        b["arg"] = arg
-    if component:
-        b["component"] = component
-    return {"type": "Button", "onClick": [b]}
+    return scenegen.button(target, op, 0 if arg is None else arg, component)
 
 
 def text(t, size, color=GOLD, align=4):
-    return {"type": "Text", "text": t, "fontSize": size, "color": color, "alignment": align, "raycastTarget": False,
-            "fontStyle": 1}
+    return scenegen.text(t, size, color, align, fontStyle=1)
 
 
 def icon(name, pos=(0, 0), size=44):

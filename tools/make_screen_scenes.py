@@ -6,48 +6,27 @@ commit its output."""
 import json
 import os
 
+import scenegen
+from scenegen import button, obj
+
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets")
 CREAM, BRASS, MUTED = "#E9E4D8", "#E8C98A", "#9FB0BF"
 MIDDLE_LEFT, MIDDLE_CENTER, UPPER_LEFT, UPPER_CENTER = 3, 4, 0, 1
 
 
-def obj(name, pos=(0, 0), size=(100, 100), comps=(), children=(), active=True, pivot=None, order=None, template=None):
-    o = {"name": name, "position": list(pos), "size": list(size)}
-    if not active:
-        o["active"] = False
-    if pivot:
-        o["pivot"] = list(pivot)
-    if order is not None:
-        o["order"] = order
-    if template:
-        o["template"] = template
-    if comps:
-        o["components"] = list(comps)
-    if children:
-        o["children"] = list(children)
-    return o
 
 
 def image(sprite=None, color=None, ray=False):
-    c = {"type": "Image", "raycastTarget": ray}
-    if sprite:
-        c["sprite"] = sprite
-    if color:
-        c["color"] = color
-    return c
+    return scenegen.image(sprite, color, ray)
 
 
 def text(size=24, color=CREAM, align=MIDDLE_CENTER, bold=False, wrap=True):
-    c = {"type": "Text", "text": "", "fontSize": size, "color": color, "alignment": align, "raycastTarget": False}
+    extra = {}
     if bold:
-        c["fontStyle"] = 1
+        extra["fontStyle"] = 1
     if not wrap:
-        c["horizontalOverflow"] = 1
-    return c
-
-
-def button(target, op, arg=0):
-    return {"type": "Button", "onClick": [{"target": target, "op": op, "arg": arg}]}
+        extra["horizontalOverflow"] = 1
+    return scenegen.text("", size, color, align, **extra)
 
 
 def label(name, pos, box, **kw):
