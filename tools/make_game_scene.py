@@ -255,7 +255,10 @@ def build_scene(house, catalog):
         "leftButton": "Canvas/LeftButton", "rightButton": "Canvas/RightButton", "backButton": "Canvas/BackButton",
         "changeText": ["Canvas/ItemsText", "Canvas/MenuButton/MenuText", "Canvas/MemoButton/MemoText", "Canvas/HintButton/HintText"],
         "mainChara": "Script/MainChara", "chara2": "Script/Chara2",
-        "scriptBg": ["Script/ScriptBG100", "Script/ScriptBG101"], "scriptClearBg": "Script/ScriptClearBG",
+        # The after-clear background is background 102, registered with the others so that it
+        # lives in the script's background layer, behind the window, and the script shows it.
+        "scriptBg": ["Script/ScriptBG100", "Script/ScriptBG101", "Script/ScriptClearBG"],
+        "scriptClearBg": "Script/ScriptClearBG",
         "bg101Anim": "Script/ScriptBG101",
         "clickNgObject": "ClickNG", "infoText": "Canvas/InfoText", "card": "Canvas/Card", "cardNumText": "Canvas/Card/CardNumText",
         "hintButton": "Canvas/HintButton", "warpBG": "Canvas/WarpBG",

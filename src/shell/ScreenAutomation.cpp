@@ -3,7 +3,34 @@
 #include <filesystem>
 
 #include "engine/AutomationHooks.h"
+#include "engine/Graphic.h"
+#include "engine/Object.h"
 #include "engine/Platform.h"
+#include "engine/World.h"
+#include "engine/text/Text.h"
+
+namespace {
+// A graphic the player can see at that point: not see-through, not an empty text, not masked away.
+bool SeenAt(const engine::Object& o, engine::Vec2 world) {
+    if (!o.ContainsWorldPoint(world)) return false;
+    for (const engine::Object* p = o.Parent(); p; p = p->Parent())
+        for (auto& c : p->Components())
+            if (c->ClipsChildren() && c->IsActiveAndEnabled() && !p->ContainsWorldPoint(world)) return false;
+    for (auto& c : o.Components()) {
+        auto* g = dynamic_cast<const engine::Graphic*>(c.get());
+        if (!g || !g->IsActiveAndEnabled() || g->DrawColor().a < 0.01f) continue;
+        if (auto* t = dynamic_cast<const engine::Text*>(g); t && t->GetText().empty()) continue;
+        return true;
+    }
+    return false;
+}
+
+bool Within(const engine::Object* o, const engine::Object* root) {
+    for (; o; o = o->Parent())
+        if (o == root) return true;
+    return false;
+}
+}  // namespace
 
 void RegisterScreenAutomation() {
     using Args = std::vector<std::string>;
@@ -23,5 +50,23 @@ void RegisterScreenAutomation() {
         for (const std::string& url : engine::platform::OpenedURLs())
             if (url.find(a[0]) != std::string::npos) return false;
         return true;
+    });
+    engine::automation::RegisterCondition("ontop", [](const Args& a, std::string& error) -> std::optional<bool> {
+        if (a.size() != 1) {
+            error = "ontop wants one object path";
+            return std::nullopt;
+        }
+        engine::World* w = engine::World::Current();
+        engine::Object* target = w ? w->Find(a[0]) : nullptr;
+        if (!target || !target->ActiveInHierarchy()) return false;
+        const engine::Vec2 centre = target->WorldCenter();
+        const engine::Object* top = nullptr;
+        w->VisitDrawOrder(
+            [&](engine::Object& o) {
+                if (SeenAt(o, centre)) top = &o;
+                return true;
+            },
+            nullptr);
+        return Within(top, target);
     });
 }
