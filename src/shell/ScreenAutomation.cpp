@@ -25,6 +25,23 @@ bool SeenAt(const engine::Object& o, engine::Vec2 world) {
     return false;
 }
 
+// The object's whole rectangle lies on the design area and inside every mask above it.
+bool WhollyShown(const engine::Object& o) {
+    const engine::Rect r = o.LocalRect();
+    const engine::Affine t = o.WorldTransform();
+    // A hair inside the corners, so that edges shared with a mask count as inside.
+    const float e = 0.5f;
+    const engine::Vec2 corners[4] = {t.Apply({r.x + e, r.y + e}), t.Apply({r.x + r.w - e, r.y + e}),
+                                     t.Apply({r.x + e, r.y + r.h - e}), t.Apply({r.x + r.w - e, r.y + r.h - e})};
+    for (const engine::Vec2& c : corners) {
+        if (c.x < -270 || c.x > 270 || c.y < -480 || c.y > 480) return false;
+        for (const engine::Object* p = o.Parent(); p; p = p->Parent())
+            for (auto& comp : p->Components())
+                if (comp->ClipsChildren() && comp->IsActiveAndEnabled() && !p->ContainsWorldPoint(c)) return false;
+    }
+    return true;
+}
+
 bool Within(const engine::Object* o, const engine::Object* root) {
     for (; o; o = o->Parent())
         if (o == root) return true;
@@ -68,5 +85,14 @@ void RegisterScreenAutomation() {
             },
             nullptr);
         return Within(top, target);
+    });
+    engine::automation::RegisterCondition("inview", [](const Args& a, std::string& error) -> std::optional<bool> {
+        if (a.size() != 1) {
+            error = "inview wants one object path";
+            return std::nullopt;
+        }
+        engine::World* w = engine::World::Current();
+        engine::Object* target = w ? w->Find(a[0]) : nullptr;
+        return target && target->ActiveInHierarchy() && WhollyShown(*target);
     });
 }
