@@ -101,6 +101,12 @@ def detail_controller():
     }
 
 
+# The answer pages' text, and the rules under it: one pitch for both.
+PAGE_TEXT_SIZE = 24
+PAGE_LINE_SPACING = 1.15
+PAGE_TEXT_BOX = [420, 590]
+
+
 def answer_panel():
     tabs = []
     for i in range(3):
@@ -113,6 +119,9 @@ def answer_panel():
         image("art/ui/answer_frame.svg"),
         {"type": "Answer", "drawBG": [f"Answer/Tab{i}/Selected" for i in range(3)], "subParent": "Answer/Pages",
          "kindText": [f"Answer/Tab{i}/Label" for i in range(3)]}], tabs + [
+        # Behind the pages, on the box of their text.
+        obj("Rules", PAGE_TEXT_BOX, [0, -20], [{"type": "RuledLines", "fontSize": PAGE_TEXT_SIZE,
+                                                "lineSpacing": PAGE_LINE_SPACING, "color": "#2c394b"}]),
         obj("Pages", [440, 620], [0, -20], []),
     ])}
 
@@ -123,8 +132,8 @@ def answer_pages(set_no, pages):
     for p in range(pages):
         tabs = []
         for t in range(3):
-            tabs.append(obj(f"Tab{t}", [420, 590], [0, 0],
-                            [dict(text(24, align=0), lineSpacing=1.15)], active=t == 0))
+            tabs.append(obj(f"Tab{t}", PAGE_TEXT_BOX, [0, 0],
+                            [dict(text(PAGE_TEXT_SIZE, align=0), lineSpacing=PAGE_LINE_SPACING)], active=t == 0))
             refs.append(f"{name}/Page{p:02d}/Tab{t}")
         page_objs.append(obj(f"Page{p:02d}", [440, 620], [0, 0], [], tabs, active=False))
     return {"object": obj(name, [440, 620], [0, 0], [{"type": "AnswerSub", "drawText": refs, "textNo": set_no}],
