@@ -59,13 +59,14 @@ def detail_window():
         pics.append(obj(f"Item{n:03d}", [400, 400], [0, 0], comps, active=False))
     return {"object": obj("DetailWindow", [540, 960], [0, 0], [
         {"type": "Animator", "controller": "detail_window_controller"},
-        {"type": "DetailWindow", "itemParent": "DetailWindow/Window/Items", "nameText": "DetailWindow/Window/NameText"}], [
-        # The shade stops short of the inventory bar, which stays usable while the panel is open.
-        obj("Back", [540, 810], [0, 75], [image(color="#0a0f16a0")], active=False),
-        obj("Window", [496, 560], [0, 85], [image("art/ui/detail_frame.svg")], [
-            obj("Items", [416, 416], [0, 42], [], pics),
-            obj("NameText", [300, 50], [0, -214], [text(26, color="#f4d992")]),
-            obj("CloseButton", [64, 64], [226, 258], [image("art/ui/detail_close.svg"),
+        {"type": "DetailWindow", "itemParent": "DetailWindow/Window/Items"}], [
+        # The shade covers the room view and its arrows (y -180 .. 385 of the game screen) and no
+        # more: the top bar, the information line with the item's name and the inventory bar stay
+        # usable while the panel is open.
+        obj("Back", [540, 565], [0, 102], [image(color="#0a0f16a0")], active=False),
+        obj("Window", [496, 496], [0, 90], [image("art/ui/detail_frame.svg")], [
+            obj("Items", [416, 416], [0, 0], [], pics),
+            obj("CloseButton", [64, 64], [218, 218], [image("art/ui/detail_close.svg"),
                                                        button("DetailWindow", "OnClickClose")]),
         ], active=False),
     ])}

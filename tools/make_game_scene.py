@@ -283,7 +283,8 @@ def build_scene(house, catalog):
         obj("Backdrop", (0, 0), (540, 960), [image(f"{ui}/frame.svg")]),
         obj("QuizData", (0, 90), (VIEW_W, VIEW_H), [{"type": "QuizData"}], [view_object(v, catalog) for v in views]),
         obj("Canvas", (0, 0), (540, 960), [], canvas_children),
-        nested("DetailWindow", "DetailWindow", catalog, (0, 90), (496, 496), order=3),
+        # The template lays the panel out on the whole screen itself.
+        nested("DetailWindow", "DetailWindow", catalog, (0, 0), (540, 960), order=3),
         nested("Answer", "AnswerPanel", catalog, (0, 0), (540, 960), order=4),
         nested("Memo", "Memo", catalog, (0, 0), (540, 960), order=5),
         dict(obj("ClickNG", (0, 0), (540, 960), [image(color="#00000000", ray=True)], active=False), order=6),
