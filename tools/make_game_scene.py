@@ -261,6 +261,8 @@ def build_scene(house, catalog):
         "hintButton": "Canvas/HintButton", "warpBG": "Canvas/WarpBG",
         "warpButtonGroup": [f"Canvas/WarpBG/WarpPanel/WarpScroll/WarpContent/WarpGroup{i}" for i in range(4)],
         "warpContent": "Canvas/WarpBG/WarpPanel/WarpScroll/WarpContent", "warpScroll": "Canvas/WarpBG/WarpPanel/WarpScroll",
+        # Rooms and scripts play any of the 23 sound effects: all are decoded when the scene loads.
+        "sounds": list(range(23)),
     }
     scene_fields.update(script_fields)
     for field, name, address in (("itemList", "ItemList", "ItemList"), ("detailWindow", "DetailWindow", "DetailWindow"),

@@ -32,15 +32,13 @@ void MainSceneClass::Start() {
     m_audio->sound.Collect(*GetObject(), m_mixerObject ? m_mixerObject : GetObject());
     m_channels.SetSources(m_audio->sound.Sources());
     m_channels.SetMixer(m_audio->sound.Mixer());
-    std::vector<SoundClip> bgm, se;
-    // Clips decode on the worker; music asked for meanwhile starts when it arrives.
-    std::weak_ptr<int> alive = m_alive;
-    m_audio->sound.LoadClipLists(m_soundFile, m_bgmFiles, m_seFiles, bgm, se,
-                                 [this, alive](bool music, int no, SoundClip clip) {
-                                     if (alive.expired()) return;
-                                     if (music) m_channels.SetBgmClip(no, clip);
-                                     else m_channels.SetSeClip(no, clip);
-                                 });
+    // Music streams from its files; a sound effect is decoded when a scene that plays it loads
+    // (PrepareSe), so the first frame waits for neither.
+    std::vector<std::string> bgmNames = m_bgmFiles;
+    m_seNames = m_seFiles;
+    EngineSound::ReadClipNames(m_soundFile, bgmNames, m_seNames);
+    std::vector<SoundClip> bgm = EngineSound::OpenMusic(bgmNames), se(m_seNames.size());
+    m_sePrepared.assign(m_seNames.size(), false);
     m_channels.SetClipLists(std::move(bgm), std::move(se));
 
     if (engine::World* w = engine::World::Current()) {
@@ -126,6 +124,17 @@ bool MainSceneClass::IsStopReward() const { return !m_adClass || m_adClass->IsSt
 bool MainSceneClass::IsStopInter() const { return !m_adClass || m_adClass->IsStopInter(); }
 bool MainSceneClass::IsSuccessAd() const { return m_adClass && m_adClass->IsSuccessAd(); }
 bool MainSceneClass::IsErrorAd() const { return !m_adClass || m_adClass->IsErrorAd(); }
+
+void MainSceneClass::PrepareSe(const std::vector<int>& seNos) {
+    std::weak_ptr<int> alive = m_alive;
+    for (int no : seNos) {
+        if (no < 0 || size_t(no) >= m_sePrepared.size() || m_sePrepared[size_t(no)]) continue;
+        m_sePrepared[size_t(no)] = true;
+        EngineSound::DecodeAsync(m_seNames[size_t(no)], [this, alive, no](SoundClip clip) {
+            if (!alive.expired()) m_channels.SetSeClip(no, std::move(clip));
+        });
+    }
+}
 
 // --- extra sound lists ---
 void MainSceneClass::LoadSoundList(const std::string& name) {

@@ -146,6 +146,9 @@ public:
     // Whether the shared objects were all found.
     bool HasSharedObjects() const { return m_main_scene != nullptr; }
 
+    // The sound-effect numbers this scene plays (scene data): decoded when the scene loads.
+    std::vector<int> m_sounds;
+
     float m_scriptSeTimer = 0;
     int m_scriptSeNo = -1;
     bool m_scriptSkip = false;

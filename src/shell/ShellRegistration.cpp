@@ -45,6 +45,7 @@ void RegisterShellComponents() {
         .Op("OnClickButton1", &PurposeWindow::OnClickButton1)
         .Op("OnClickButton", &PurposeWindow::OnClickButton);
     r.Register<ParentScene>("ParentScene")
+        .Field("sounds", &ParentScene::m_sounds)
         .State("m_reviewCheck", &ParentScene::m_reviewCheck)
         .State("m_scriptSeNo", &ParentScene::m_scriptSeNo);
     r.Register<BootScene>("BootScene").Base("ParentScene").State("m_phase", &BootScene::m_phase);

@@ -214,6 +214,7 @@ void TitleScene::StartLogo() {
 void RegisterTitleScene() {
     engine::Registry::Get()
         .Register<TitleScene>("TitleScene")
+        .Base("ParentScene")
         .Field("menu", &TitleScene::m_menu)
         .Field("langBtn", &TitleScene::m_langBtn)
         .Field("otherMat", &TitleScene::m_otherMat)
