@@ -112,7 +112,7 @@ std::string Help() {
                       "Without options the game opens its window. F11 or Alt+Enter: full screen; Escape: back.\n\n";
     for (const OptionInfo& i : OptionList()) {
         std::string s = "  " + Synopsis(i);
-        s.resize(std::max<size_t>(s.size() + 2, 24), ' ');
+        s.resize(std::max<size_t>(s.size() + 2, 26), ' ');
         out += s + i.help + "\n";
     }
     return out;

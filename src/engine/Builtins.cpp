@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/KeyShortcut.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/ScrollRect.h"
 
@@ -44,6 +45,7 @@ void RegisterEngineComponents() {
     RegisterAudioComponents();
     RegisterRawImage();
     RegisterRenderTexture();
+    KeyShortcut::Register();
 }
 
 }  // namespace engine

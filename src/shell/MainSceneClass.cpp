@@ -6,8 +6,13 @@
 #include "engine/Renderer.h"
 #include "engine/SceneManager.h"
 #include "engine/World.h"
+#include "engine/Input.h"
+#include "engine/Scene.h"
+#include "shell/BOMatScript.h"
 #include "shell/CameraAwake.h"
 #include "shell/EngineSound.h"
+#include "shell/ParentScene.h"
+#include "shell/PurposeWindow.h"
 #include "shell/SoundList.h"
 #include "shell/UiAccess.h"
 
@@ -45,6 +50,9 @@ void MainSceneClass::Start() {
         m_loadingAnim = w->FindIncludingInactive("LoadingAnim");
         m_debugTextObject = w->FindIncludingInactive("DebugText");
         m_debugText = shell::FindText(m_debugTextObject);
+        if (engine::Object* bo = w->FindIncludingInactive("BOMat")) m_bo = bo->GetComponent<BOMatScript>();
+        if (engine::Object* pw = w->FindIncludingInactive("PurposeWindow"))
+            m_purposeWindow = pw->GetComponent<PurposeWindow>();
     }
     m_adClass = MakeAdClass();
     m_nextScene = "BootScene";
@@ -57,6 +65,20 @@ void MainSceneClass::Update(float dt) {
     if (px.x != m_screenSize.x || px.y != m_screenSize.y) m_screenSize = px;
     if (m_scene != m_nextScene) SwitchScene();
     m_channels.CheckVoiceEnd();
+    RouteBackKey();
+}
+
+void MainSceneClass::RouteBackKey() {
+    // The back key goes where a tap would: nowhere while the fade layer swallows taps, to the
+    // dialog while one is open, else to the current scene's controller (on the object named
+    // after its scene).
+    engine::Engine* e = engine::Engine::Current();
+    if (!e || !e->GetInput().BackPressed()) return;
+    if (m_bo && m_bo->SwallowsInput()) return;
+    if (m_purposeWindow && m_purposeWindow->IsOpen()) return m_purposeWindow->OnBackKey();
+    engine::Scene* scene = e->GetWorld().FindScene(m_scene);
+    engine::Object* holder = scene ? scene->Find(m_scene) : nullptr;
+    if (ParentScene* controller = holder ? holder->GetComponent<ParentScene>() : nullptr) controller->OnBackKey();
 }
 
 void MainSceneClass::LateUpdate(float dt) { m_channels.StepFade(dt); }

@@ -17,6 +17,8 @@ class Object;
 class Text;
 }  // namespace engine
 
+class BOMatScript;
+class PurposeWindow;
 class SoundList;
 
 class MainSceneClass : public engine::Component {
@@ -108,10 +110,13 @@ public:
     QueHttp* m_adHttp = nullptr;
     AdNetwork4Listener* m_adNetwork4Listener = nullptr;
     engine::Vec2 m_screenSize{0, 0};
+    BOMatScript* m_bo = nullptr;
+    PurposeWindow* m_purposeWindow = nullptr;
     SoundList* m_soundList = nullptr;
 
 private:
     void SwitchScene();
+    void RouteBackKey();
     engine::Vec2 ScreenPixels() const;
 
     SoundChannels m_channels;

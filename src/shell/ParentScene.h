@@ -143,6 +143,11 @@ public:
     // Opens the yes/no review question once per scene (the script function PleaseReview).
     void StartReviewPrompt();
 
+    // The back key (Escape, the phone's back key) reached this scene: no dialog is open and the
+    // fade layer lets taps through (the root controller sees to that). A scene closes its open
+    // panel, else does what the back key means there; the base does nothing.
+    virtual void OnBackKey() {}
+
     // Whether the shared objects were all found.
     bool HasSharedObjects() const { return m_main_scene != nullptr; }
 
