@@ -99,6 +99,7 @@ int main(int argc, char** argv) {
         eo.x = w.x;
         eo.y = w.y;
         eo.fullscreen = w.fullscreen;
+        eo.fitWindow = !opts->sizeGiven;
     }
     engine::Engine e(eo);
     if (!e.Ok()) {

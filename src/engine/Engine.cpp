@@ -54,7 +54,7 @@ Engine::Engine(const EngineOptions& options) : m_options(options) {
         WindowSettings window{options.width, options.height, options.positioned, options.x, options.y,
                               options.fullscreen};
         m_renderer = options.headless ? Renderer::CreateOffscreen(options.width, options.height)
-                                      : Renderer::CreateWindowed(options.title, window);
+                                      : Renderer::CreateWindowed(options.title, window, options.fitWindow);
         if (!m_renderer) return;
         m_renderer->SetDesignSize(options.designWidth, options.designHeight);
         m_input.SetScreenSize(m_renderer->Width(), m_renderer->Height());

@@ -32,6 +32,7 @@ struct EngineOptions {
     bool positioned = false;
     int x = 0, y = 0;
     bool fullscreen = false;
+    bool fitWindow = true;  // a window too big for its display is shrunk to fit (not for --size)
     // The design area, letterboxed: on a screen of another shape only these world units around
     // the camera's centre are drawn, with black bars beside them. 0 draws all the camera sees.
     float designWidth = 0, designHeight = 0;

@@ -29,12 +29,37 @@ bool OnSomeDisplay(int x, int y, int w, int h) {
     }
     return false;
 }
+
+// Shrinks the window, keeping its shape, until it fits the usable part of the display it opens on
+// with room for a title bar.
+void FitDisplay(WindowSettings& s) {
+    constexpr int kTitleBar = 48;
+    int display = 0;
+    if (s.positioned) {
+        SDL_Point centre{s.x + s.width / 2, s.y + s.height / 2};
+        for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+            SDL_Rect d;
+            if (SDL_GetDisplayBounds(i, &d) == 0 && SDL_PointInRect(&centre, &d)) display = i;
+        }
+    }
+    SDL_Rect u;
+    if (SDL_GetDisplayUsableBounds(display, &u) != 0 && SDL_GetDisplayBounds(display, &u) != 0) return;
+    double scale = std::min({1.0, double(u.w) / s.width, double(u.h - kTitleBar) / s.height});
+    if (scale >= 1 || scale <= 0) return;
+    s.width = std::max(16, int(s.width * scale));
+    s.height = std::max(16, int(s.height * scale));
+    if (s.positioned) {
+        s.x = std::clamp(s.x, u.x, u.x + u.w - s.width);
+        s.y = std::clamp(s.y, u.y + kTitleBar, std::max(u.y + kTitleBar, u.y + u.h - s.height));
+    }
+}
 }  // namespace
 
-std::unique_ptr<Renderer> Renderer::CreateWindowed(const std::string& title, const WindowSettings& settings) {
+std::unique_ptr<Renderer> Renderer::CreateWindowed(const std::string& title, const WindowSettings& settings, bool fit) {
     std::unique_ptr<Renderer> r(new Renderer());
     WindowSettings s = settings;
     if (s.positioned && !OnSomeDisplay(s.x, s.y, s.width, s.height)) s.positioned = false;
+    if (fit) FitDisplay(s);
     int x = s.positioned ? s.x : int(SDL_WINDOWPOS_CENTERED), y = s.positioned ? s.y : int(SDL_WINDOWPOS_CENTERED);
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (s.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     r->m_window = SDL_CreateWindow(title.c_str(), x, y, s.width, s.height, flags);

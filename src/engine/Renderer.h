@@ -22,8 +22,10 @@ class Renderer {
 public:
     // A resizable window of the settings' size, at their place (centred when they have none, or
     // when the place lies off every display), full screen if they say so; nullptr (and a log
-    // line) when no window can be made.
-    static std::unique_ptr<Renderer> CreateWindowed(const std::string& title, const WindowSettings& settings);
+    // line) when no window can be made. With fit, a window too big for its display is shrunk to
+    // fit, keeping its shape.
+    static std::unique_ptr<Renderer> CreateWindowed(const std::string& title, const WindowSettings& settings,
+                                                    bool fit = true);
     static std::unique_ptr<Renderer> CreateOffscreen(int w, int h);
     ~Renderer();
 

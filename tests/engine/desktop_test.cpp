@@ -25,6 +25,13 @@
 namespace fs = std::filesystem;
 using engine::WindowSettings;
 
+namespace engine {
+void PrintTo(const WindowSettings& s, std::ostream* os) {
+    *os << s.width << "x" << s.height << (s.positioned ? " at " + std::to_string(s.x) + "," + std::to_string(s.y) : "")
+        << (s.fullscreen ? " full screen" : "");
+}
+}  // namespace engine
+
 namespace {
 
 class TempDir : public ::testing::Test {
@@ -94,17 +101,24 @@ TEST_F(WindowSettingsFile, ADamagedFileIsIgnoredWithAMessage) {
     EXPECT_NE(message.find("too large"), std::string::npos) << message;
 }
 
-// A window on SDL's offscreen video driver, which the tests run with.
+// A window on SDL's dummy video driver: one 1024 x 768 display, windows drawn in software, and
+// no GL driver to load.
 class Windowed : public ::testing::Test {
 protected:
     void SetUp() override {
         test::RegisterTestComponents();
         engine::SetLogEcho(false);
+        if (const char* v = std::getenv("SDL_VIDEODRIVER")) m_oldDriver = v;
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
     }
     void TearDown() override {
         m_engine.reset();
+        if (m_oldDriver.empty()) unsetenv("SDL_VIDEODRIVER");
+        else setenv("SDL_VIDEODRIVER", m_oldDriver.c_str(), 1);
         engine::SetLogEcho(true);
     }
+    std::string m_oldDriver;
     void Start(const WindowSettings& s) {
         engine::EngineOptions o;
         o.headless = false;
@@ -160,6 +174,12 @@ TEST_F(Windowed, ARememberedFullScreenOpensFullScreenAndAPlaceOffEveryDisplayIsD
     m_engine->ToggleFullscreen();
     EXPECT_EQ(m_engine->WindowState()->width, 600);
     EXPECT_FALSE(m_engine->WindowState()->fullscreen);
+}
+
+TEST_F(Windowed, AWindowTooBigForItsDisplayIsShrunkToFitKeepingItsShape) {
+    // 720 points tall leaves room for a title bar on the 768 points of the display.
+    Start({900, 1600, true, 700, 100, false});
+    EXPECT_EQ(*m_engine->WindowState(), (WindowSettings{405, 720, true, 619, 48, false})) << "moved to stay on it";
 }
 
 void PushWindowEvent(Uint8 what) {
