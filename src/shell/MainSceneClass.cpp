@@ -69,13 +69,13 @@ void MainSceneClass::Update(float dt) {
 }
 
 void MainSceneClass::RouteBackKey() {
-    // The back key goes where a tap would: nowhere while the fade layer swallows taps, to the
-    // dialog while one is open, else to the current scene's controller (on the object named
-    // after its scene).
+    // The back key goes where a tap would: to the dialog while one is open (it lies above the
+    // fade layer), else nowhere while the fade layer swallows taps, else to the current scene's
+    // controller (on the object named after its scene).
     engine::Engine* e = engine::Engine::Current();
     if (!e || !e->GetInput().BackPressed()) return;
-    if (m_bo && m_bo->SwallowsInput()) return;
     if (m_purposeWindow && m_purposeWindow->IsOpen()) return m_purposeWindow->OnBackKey();
+    if (m_bo && m_bo->SwallowsInput()) return;
     engine::Scene* scene = e->GetWorld().FindScene(m_scene);
     engine::Object* holder = scene ? scene->Find(m_scene) : nullptr;
     if (ParentScene* controller = holder ? holder->GetComponent<ParentScene>() : nullptr) controller->OnBackKey();
