@@ -11,7 +11,7 @@ namespace {
 
 // The options and what they do to Options; the help text is made from the same table, so it
 // cannot forget one.
-struct OptionSpec {
+struct OptionDef {
     OptionInfo info;
     // Applies the value (nullptr for a switch); false with the reason for a bad one.
     bool (*apply)(Options& o, const char* value, std::string& error);
@@ -25,8 +25,8 @@ bool WantCount(const char* v, int& out) {
     return true;
 }
 
-const std::vector<OptionSpec>& Specs() {
-    static const std::vector<OptionSpec> specs = {
+const std::vector<OptionDef>& Definitions() {
+    static const std::vector<OptionDef> defs = {
         {{"--headless", nullptr, "no window and no sound: offscreen drawing and a fixed frame time (tests)"},
          [](Options& o, const char*, std::string&) { return o.headless = true; }},
         {{"--dt", "S", "frame time of a headless run in seconds (default 1/60)"},
@@ -73,7 +73,7 @@ const std::vector<OptionSpec>& Specs() {
         {{"--version", nullptr, "print the version and exit"},
          [](Options& o, const char*, std::string&) { return o.version = true; }},
     };
-    return specs;
+    return defs;
 }
 
 std::string Synopsis(const OptionInfo& i) { return std::string(i.name) + (i.value ? std::string(" ") + i.value : ""); }
@@ -83,7 +83,7 @@ std::string Synopsis(const OptionInfo& i) { return std::string(i.name) + (i.valu
 const std::vector<OptionInfo>& OptionList() {
     static const std::vector<OptionInfo> list = [] {
         std::vector<OptionInfo> out;
-        for (const OptionSpec& s : Specs()) out.push_back(s.info);
+        for (const OptionDef& s : Definitions()) out.push_back(s.info);
         return out;
     }();
     return list;
@@ -123,22 +123,22 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         if (a == "-h") a = "--help";
-        const OptionSpec* spec = nullptr;
-        for (const OptionSpec& s : Specs())
-            if (a == s.info.name) spec = &s;
-        if (!spec) {
+        const OptionDef* def = nullptr;
+        for (const OptionDef& s : Definitions())
+            if (a == s.info.name) def = &s;
+        if (!def) {
             error = "unknown option '" + a + "'";
             return std::nullopt;
         }
         const char* value = nullptr;
-        if (spec->info.value) {
+        if (def->info.value) {
             if (i + 1 >= argc) {
-                error = a + " needs a value (" + spec->info.value + ")";
+                error = a + " needs a value (" + def->info.value + ")";
                 return std::nullopt;
             }
             value = argv[++i];
         }
-        if (!spec->apply(o, value, error)) return std::nullopt;
+        if (!def->apply(o, value, error)) return std::nullopt;
     }
     return o;
 }
