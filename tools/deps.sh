@@ -11,6 +11,7 @@ PACKAGES=(
   libcurl4-openssl-dev nlohmann-json3-dev libssl-dev libzip-dev libcpp-httplib-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   python3 espeak-ng sox zip
+  desktop-file-utils appstream
 )
 
 missing=()

@@ -13,7 +13,7 @@ import re
 import sys
 
 import scenegen
-from scenegen import button, obj, text
+from scenegen import button, keys, obj, text
 
 
 def image(sprite=None, color=None, ray=False):
@@ -217,9 +217,13 @@ def build_scene(house, catalog):
                 [obj("Label", (0, 0), (190, 54), caption("ST_WARP_CLOSE", 22))]),
         ])], active=False)
     canvas_children = [
-        obj("LeftButton", (-244, 90), (44, 120), [image(f"{ui}/arrow_left.svg", ray=True), button(G, "OnLRButtonClick", 1)], active=False),
-        obj("RightButton", (244, 90), (44, 120), [image(f"{ui}/arrow_right.svg", ray=True), button(G, "OnLRButtonClick", 0)], active=False),
-        obj("BackButton", (0, -155), (150, 46), [image(f"{ui}/arrow_back.svg", ray=True), button(G, "OnBackButtonClick")], active=False),
+        # The arrow keys press the navigation buttons wherever a tap would reach them.
+        obj("LeftButton", (-244, 90), (44, 120), [image(f"{ui}/arrow_left.svg", ray=True), button(G, "OnLRButtonClick", 1),
+                                                  keys("Left")], active=False),
+        obj("RightButton", (244, 90), (44, 120), [image(f"{ui}/arrow_right.svg", ray=True), button(G, "OnLRButtonClick", 0),
+                                                  keys("Right")], active=False),
+        obj("BackButton", (0, -155), (150, 46), [image(f"{ui}/arrow_back.svg", ray=True), button(G, "OnBackButtonClick"),
+                                                 keys("Down")], active=False),
         obj("InfoText", (0, -198), (520, 36), [text("", 22)]),
         obj("MenuButton", (-200, 420), (120, 56), [image(f"{ui}/button.svg", ray=True), button(G, "MenuButtonClick")],
             [obj("MenuText", (0, 0), (110, 50), [text("", 22)])]),
@@ -271,6 +275,8 @@ def build_scene(house, catalog):
         "hintButton": "Canvas/HintButton", "warpBG": "Canvas/WarpBG",
         "warpButtonGroup": [f"Canvas/WarpBG/WarpPanel/WarpScroll/WarpContent/WarpGroup{i}" for i in range(4)],
         "warpContent": "Canvas/WarpBG/WarpPanel/WarpScroll/WarpContent", "warpScroll": "Canvas/WarpBG/WarpPanel/WarpScroll",
+        # Rooms and scripts play any of the 23 sound effects: all are decoded when the scene loads.
+        "sounds": list(range(23)),
     }
     scene_fields.update(script_fields)
     for field, name, address in (("itemList", "ItemList", "ItemList"), ("detailWindow", "DetailWindow", "DetailWindow"),

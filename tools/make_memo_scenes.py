@@ -124,7 +124,7 @@ def test_scene():
     memo_button = obj("MemoButton", (200, -400), (112, 84),
                       [image(ART + "button.svg"), button("MemoButtonClick", target="MemoTestScene")],
                       [icon("pen")])
-    controller = obj("MemoTestScene", components=[{"type": "MemoTestScene", "m_memo": "Memo"}])
+    controller = obj("MemoTestScene", components=[{"type": "MemoTestScene", "m_memo": "Memo", "sounds": [0, 1]}])
     memo = {"name": "Memo", "template": "Memo", "order": 10}
     return {"objects": [controller, room, memo_button, memo]}
 

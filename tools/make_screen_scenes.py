@@ -12,6 +12,8 @@ from scenegen import button, obj
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets")
 CREAM, BRASS, MUTED = "#E9E4D8", "#E8C98A", "#9FB0BF"
 MIDDLE_LEFT, MIDDLE_CENTER, UPPER_LEFT, UPPER_CENTER = 3, 4, 0, 1
+# The sound effects these screens play, decoded when a screen loads: confirm and cancel.
+SHELL_SOUNDS = [0, 1]
 
 
 
@@ -217,6 +219,7 @@ def title_scene():
             ["NewGameButton", "ContinueButton", "CreditsButton", "MenuButton", "QuitButton", "LangButton", "OtherGamesButton"])],
         "anim": f"{T}/Logo",
         "DLText": [f"{T}/DLBg/DLText{i}" for i in range(3)], "DLBg": f"{T}/DLBg",
+        "sounds": SHELL_SOUNDS,
     }
     write("scenes/TitleScene.json", {"objects": [
         obj("TitleCamera", comps=[{"type": "Camera", "orthographicSize": 480, "background": "#0A0F14"}]),
@@ -304,7 +307,8 @@ def credit_scene():
         obj("BackButton", (-220, 428), (60, 60), [image("art/credits/icon_back.svg", ray=True),
                                                  {"type": "Button", "onClick": [{"target": "CreditScene", "op": "OnBackClick"}]}]),
     ])
-    ctrl = {"type": "CreditScene", "touchEvent": [entries[i] for i in range(23)], "mainScroll": f"{T}/ListView"}
+    ctrl = {"type": "CreditScene", "touchEvent": [entries[i] for i in range(23)], "mainScroll": f"{T}/ListView",
+            "sounds": SHELL_SOUNDS}
     write("scenes/CreditScene.json", {"objects": [
         obj("CreditCamera", comps=[{"type": "Camera", "orthographicSize": 480, "background": "#0A0F14"}]),
         obj("CreditScene", comps=[ctrl]),

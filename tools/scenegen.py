@@ -44,3 +44,8 @@ def button(target, op, arg=0, component=None):
     if component:
         b["component"] = component
     return {"type": "Button", "onClick": [b]}
+
+
+def keys(*names):
+    """A KeyShortcut: these keys (SDL key names) press the button on the same object."""
+    return {"type": "KeyShortcut", "keys": list(names)}

@@ -1,5 +1,6 @@
 #include "app/Registration.h"
 
+#include "app/KeyAutomation.h"
 #include "engine/Registry.h"
 #include "game/GameRegistration.h"
 #include "game/ItemRegistration.h"
@@ -18,6 +19,7 @@ void RegisterAllComponents() {
     RegisterScreenComponents();
     RegisterGameComponents();
     RegisterItemComponents();
+    RegisterKeyAutomation();
 }
 
 }  // namespace app

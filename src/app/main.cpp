@@ -6,21 +6,26 @@
 #include "app/Automation.h"
 #include "app/Options.h"
 #include "app/Registration.h"
+#include "engine/CrashLog.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Platform.h"
 #include "engine/Renderer.h"
 #include "engine/Sprites.h"
+#include "engine/WindowSettings.h"
 #include "state/GlobalData.h"
 
 namespace {
-void PrintFrameTimes(const std::vector<double>& times) {
+void PrintFrameTimes(const engine::Engine& e) {
+    const std::vector<double>& times = e.FrameTimes();
     if (times.empty()) return;
     std::vector<double> t = times;
     std::sort(t.begin(), t.end());
     double median = t[t.size() / 2];
     std::printf("frames: %zu, median frame CPU time %.3f ms, worst %.3f ms\n", t.size(), median * 1000,
                 t.back() * 1000);
+    if (auto first = e.FirstFullFrame()) std::printf("first full frame: %.1f ms after the start\n", *first * 1000);
+    else std::printf("first full frame: not reached\n");
 }
 
 // Gives pictures that are still decoding a few frames, then writes the PNG.
@@ -29,22 +34,50 @@ bool WriteScreenshot(engine::Engine& e, const std::string& path) {
     e.Draw();
     return e.GetRenderer() && e.GetRenderer()->SavePNG(path);
 }
+
+std::string WindowSettingsPath() { return engine::platform::DataDir() + engine::WindowSettings::FILE_NAME; }
+
+// The window as it was at the end of the last run; --size replaces its size.
+engine::WindowSettings RememberedWindow(const app::Options& opts) {
+    engine::WindowSettings s;
+    std::string message;
+    if (!engine::LoadWindowSettings(WindowSettingsPath(), s, message) && !message.empty()) engine::Log(message);
+    if (opts.sizeGiven) {
+        s.width = opts.width;
+        s.height = opts.height;
+    }
+    return s;
+}
 }  // namespace
 
 int main(int argc, char** argv) {
     std::string error;
     auto opts = app::ParseOptions(argc, argv, error);
     if (!opts) {
-        if (!error.empty()) std::fprintf(stderr, "lockbox: %s\n", error.c_str());
-        std::fputs(app::Usage(), stderr);
+        std::fprintf(stderr, "lockbox: %s\n%s", error.c_str(), app::Usage().c_str());
         return 2;
     }
+    if (opts->version) {
+        std::printf("lockbox %s\n", app::Version());
+        return 0;
+    }
+    if (!opts->dataDir.empty()) engine::platform::SetDataDir(opts->dataDir);
+    const std::string assetDir = engine::platform::FindAssetDir();
+    if (opts->help) {
+        std::printf("%s\nThe game's content is in %s\nThe save, the window settings and crash.log go to %s\n",
+                    app::Help().c_str(), assetDir.c_str(), engine::platform::DataDir().c_str());
+        return 0;
+    }
+    // A report left by a crash of the last run is mentioned once; this run may leave its own.
+    if (std::string note = engine::crash_log::TakeReport(engine::platform::DataDir()); !note.empty())
+        std::fprintf(stderr, "lockbox: %s\n", note.c_str());
+    engine::crash_log::Install(engine::platform::DataDir(), std::string("lockbox ") + app::Version());
+
     if (opts->headless) {
         // No window and no sound device: offscreen software drawing, null audio.
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
         setenv("SDL_AUDIODRIVER", "dummy", 0);
     }
-    if (!opts->dataDir.empty()) engine::platform::SetDataDir(opts->dataDir);
     engine::platform::SetLanguageOverride(opts->lang);
     engine::platform::SetServerOverride(opts->server);
 
@@ -55,6 +88,19 @@ int main(int argc, char** argv) {
     eo.fixedDt = opts->dt;
     eo.width = opts->width;
     eo.height = opts->height;
+    eo.assetDir = assetDir;
+    eo.designWidth = 540;
+    eo.designHeight = 960;
+    if (!opts->headless) {
+        engine::WindowSettings w = RememberedWindow(*opts);
+        eo.width = w.width;
+        eo.height = w.height;
+        eo.positioned = w.positioned;
+        eo.x = w.x;
+        eo.y = w.y;
+        eo.fullscreen = w.fullscreen;
+        eo.fitWindow = !opts->sizeGiven;
+    }
     engine::Engine e(eo);
     if (!e.Ok()) {
         std::fprintf(stderr, "lockbox: cannot start the engine\n");
@@ -90,13 +136,17 @@ int main(int argc, char** argv) {
         else std::printf("automation: %s passed\n", opts->runFile.c_str());
     } else if (opts->frames >= 0) {
         for (int i = 0; i < opts->frames && !e.QuitRequested(); ++i) e.Frame();
-        PrintFrameTimes(e.FrameTimes());
+        PrintFrameTimes(e);
     } else {
         e.Run();
     }
     if (!opts->screenshot.empty() && !WriteScreenshot(e, opts->screenshot)) {
         std::fprintf(stderr, "lockbox: cannot write %s\n", opts->screenshot.c_str());
         if (code == 0) code = 1;
+    }
+    if (auto window = e.WindowState()) {
+        std::string message;
+        if (!engine::SaveWindowSettings(WindowSettingsPath(), *window, message)) engine::Log(message);
     }
     return code;
 }

@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/KeyShortcut.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RuledLines.h"
 #include "engine/ui/ScrollRect.h"
@@ -46,6 +47,7 @@ void RegisterEngineComponents() {
     RegisterRawImage();
     RegisterRenderTexture();
     RuledLines::Register();
+    KeyShortcut::Register();
 }
 
 }  // namespace engine

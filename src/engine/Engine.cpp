@@ -20,6 +20,9 @@ namespace engine {
 namespace {
 Engine* g_engine = nullptr;
 bool g_windowClosed = false;
+// Taken while the program's static objects are made, before main(): the start of the process as
+// far as the first-frame figure is concerned.
+const auto g_processStart = std::chrono::steady_clock::now();
 }  // namespace
 
 Engine::Engine(const EngineOptions& options) : m_options(options) {
@@ -48,9 +51,12 @@ Engine::Engine(const EngineOptions& options) : m_options(options) {
     m_events = std::make_unique<EventSystem>(*m_world);
     m_world->m_onObjectGone = [this](const Object* o) { m_events->Forget(o); };
     if (options.render) {
+        WindowSettings window{options.width, options.height, options.positioned, options.x, options.y,
+                              options.fullscreen};
         m_renderer = options.headless ? Renderer::CreateOffscreen(options.width, options.height)
-                                      : Renderer::CreateWindowed(options.title, options.width, options.height);
+                                      : Renderer::CreateWindowed(options.title, window, options.fitWindow);
         if (!m_renderer) return;
+        m_renderer->SetDesignSize(options.designWidth, options.designHeight);
         m_input.SetScreenSize(m_renderer->Width(), m_renderer->Height());
     }
     m_sprites = std::make_unique<SpriteCache>(*m_assets, m_renderer.get());
@@ -79,6 +85,10 @@ bool Engine::QuitRequested() const { return g_windowClosed || platform::QuitRequ
 
 void Engine::PollEvents() {
     SDL_Event ev;
+    while (SDL_PollEvent(&ev)) HandleEvent(ev);
+}
+
+void Engine::HandleEvent(const SDL_Event& ev) {
     int w = m_input.ScreenWidth(), h = m_input.ScreenHeight();
     auto mouseTo = [&](int x, int y) {
         // Window points to output pixels (high-density screens), flipped to a bottom-left origin.
@@ -87,45 +97,104 @@ void Engine::PollEvents() {
         float sx = ww > 0 ? float(w) / ww : 1, sy = wh > 0 ? float(h) / wh : 1;
         return Vec2{x * sx, h - y * sy};
     };
-    while (SDL_PollEvent(&ev)) {
-        switch (ev.type) {
-        case SDL_QUIT: g_windowClosed = true; break;
-        case SDL_MOUSEMOTION:
-            if (ev.motion.which != SDL_TOUCH_MOUSEID) m_input.MouseMove(mouseTo(ev.motion.x, ev.motion.y));
-            break;
-        case SDL_MOUSEBUTTONDOWN:
-        case SDL_MOUSEBUTTONUP: {
-            if (ev.button.which == SDL_TOUCH_MOUSEID) break;
-            int b = ev.button.button == SDL_BUTTON_LEFT ? 0 : ev.button.button == SDL_BUTTON_RIGHT ? 1 : 2;
-            m_input.MouseMove(mouseTo(ev.button.x, ev.button.y));
-            m_input.MouseButton(b, ev.type == SDL_MOUSEBUTTONDOWN);
+    switch (ev.type) {
+    case SDL_QUIT: g_windowClosed = true; break;
+    case SDL_MOUSEMOTION:
+        if (ev.motion.which != SDL_TOUCH_MOUSEID) m_input.MouseMove(mouseTo(ev.motion.x, ev.motion.y));
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+        if (ev.button.which == SDL_TOUCH_MOUSEID) break;
+        int b = ev.button.button == SDL_BUTTON_LEFT ? 0 : ev.button.button == SDL_BUTTON_RIGHT ? 1 : 2;
+        m_input.MouseMove(mouseTo(ev.button.x, ev.button.y));
+        m_input.MouseButton(b, ev.type == SDL_MOUSEBUTTONDOWN);
+        break;
+    }
+    case SDL_MOUSEWHEEL: m_input.MouseWheel(ev.wheel.preciseY); break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: {
+        Vec2 p{ev.tfinger.x * w, (1 - ev.tfinger.y) * h};
+        int id = int(ev.tfinger.fingerId & 0x7fffffff);
+        if (ev.type == SDL_FINGERDOWN) m_input.TouchDown(id, p);
+        else if (ev.type == SDL_FINGERMOTION) m_input.TouchMove(id, p);
+        else m_input.TouchUp(id, p);
+        break;
+    }
+    case SDL_KEYDOWN: {
+        if (ev.key.repeat) break;
+        SDL_Keycode key = ev.key.keysym.sym;
+        bool alt = (ev.key.keysym.mod & KMOD_ALT) != 0;
+        // The window's own keys; the game never sees them (Alt+Enter is not Enter).
+        if (key == SDLK_F11 || (alt && (key == SDLK_RETURN || key == SDLK_KP_ENTER))) {
+            ToggleFullscreen();
             break;
         }
-        case SDL_MOUSEWHEEL: m_input.MouseWheel(ev.wheel.preciseY); break;
-        case SDL_FINGERDOWN:
-        case SDL_FINGERMOTION:
-        case SDL_FINGERUP: {
-            Vec2 p{ev.tfinger.x * w, (1 - ev.tfinger.y) * h};
-            int id = int(ev.tfinger.fingerId & 0x7fffffff);
-            if (ev.type == SDL_FINGERDOWN) m_input.TouchDown(id, p);
-            else if (ev.type == SDL_FINGERMOTION) m_input.TouchMove(id, p);
-            else m_input.TouchUp(id, p);
-            break;
-        }
-        case SDL_KEYDOWN:
-            if (!ev.key.repeat) m_input.Key(ev.key.keysym.sym, true);
-            break;
-        case SDL_WINDOWEVENT:
-            if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && m_renderer) {
+        m_input.Key(key, true);
+        break;
+    }
+    case SDL_WINDOWEVENT:
+        switch (ev.window.event) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            if (m_renderer) {
                 m_renderer->RefreshSize();
+                m_renderer->NoteWindowGeometry();
                 m_input.SetScreenSize(m_renderer->Width(), m_renderer->Height());
-                w = m_renderer->Width();
-                h = m_renderer->Height();
+            }
+            break;
+        case SDL_WINDOWEVENT_MOVED:
+            if (m_renderer) m_renderer->NoteWindowGeometry();
+            break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN: SetSuspended(true, m_unfocused); break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_SHOWN: SetSuspended(false, m_unfocused); break;
+        case SDL_WINDOWEVENT_FOCUS_LOST: SetSuspended(m_minimised, true); break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED: SetSuspended(m_minimised, false); break;
+        case SDL_WINDOWEVENT_EXPOSED:
+            // Shown again while suspended: the last frame once more, without running the game.
+            if (Suspended() && m_renderer && !m_renderer->IsOffscreen()) {
+                Draw();
+                m_renderer->Present();
             }
             break;
         default: break;
         }
+        break;
+    default: break;
     }
+}
+
+void Engine::SetSuspended(bool minimised, bool unfocused) {
+    bool was = Suspended();
+    m_minimised = minimised;
+    m_unfocused = unfocused;
+    if (Suspended() == was) return;
+    m_audio->SetSuspended(Suspended());
+    // The time spent away is no frame time.
+    if (!Suspended()) m_lastCounter = SDL_GetPerformanceCounter();
+    Log(Suspended() ? "suspended: the window is hidden or lost the focus" : "resumed");
+}
+
+void Engine::ToggleFullscreen() {
+    if (m_renderer && m_renderer->Window()) m_renderer->SetFullscreen(!m_renderer->IsFullscreen());
+}
+
+std::optional<WindowSettings> Engine::WindowState() const {
+    if (!m_renderer || !m_renderer->Window()) return std::nullopt;
+    return m_renderer->Settings();
+}
+
+void Engine::NoteFirstFullFrame() {
+    if (m_firstFullFrame || !m_world->RootScene() || m_scenes->Loading() > 0 || m_sprites->Pending() > 0) return;
+    m_firstFullFrame = std::chrono::duration<double>(std::chrono::steady_clock::now() - g_processStart).count();
+}
+
+void Engine::Tick(int timeoutMs) {
+    if (!Suspended()) return Frame();
+    SDL_Event ev;
+    bool got = timeoutMs < 0 ? SDL_WaitEvent(&ev) : SDL_WaitEventTimeout(&ev, timeoutMs);
+    if (got) HandleEvent(ev);
 }
 
 void Engine::Frame() {
@@ -159,6 +228,7 @@ void Engine::Frame() {
     m_world->FlushDestroyed();
     // (7)
     Draw();
+    NoteFirstFullFrame();
     m_sprites->Collect(m_frame);
     if (m_renderer) m_renderer->EndFrame();
     ++m_frame;
@@ -201,6 +271,7 @@ void Engine::Draw() {
         });
     if (firstDrawn == 0) r.Clear(cam ? cam->m_background : Color::Black());
     else r.BeginCoveredFrame();
+    r.BeginLetterbox();
     index = 0;
     m_world->VisitDrawOrder(
         [&](Object& o) {
@@ -218,10 +289,11 @@ void Engine::Draw() {
             if (m_clipStack.back()) r.PopClip();
             m_clipStack.pop_back();
         });
+    r.EndLetterbox();
 }
 
 void Engine::Run() {
-    while (!QuitRequested()) Frame();
+    while (!QuitRequested()) Tick();
 }
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,7 +14,10 @@
 #include "engine/EventSystem.h"
 #include "engine/Input.h"
 #include "engine/SceneManager.h"
+#include "engine/WindowSettings.h"
 #include "engine/World.h"
+
+union SDL_Event;
 
 namespace engine {
 
@@ -24,6 +28,14 @@ class SpriteCache;
 struct EngineOptions {
     bool headless = true;
     int width = 540, height = 960;  // window points, or offscreen pixels
+    // A window's place (centred without one) and whether it opens full screen.
+    bool positioned = false;
+    int x = 0, y = 0;
+    bool fullscreen = false;
+    bool fitWindow = true;  // a window too big for its display is shrunk to fit (not for --size)
+    // The design area, letterboxed: on a screen of another shape only these world units around
+    // the camera's centre are drawn, with black bars beside them. 0 draws all the camera sees.
+    float designWidth = 0, designHeight = 0;
     float fixedDt = 1.0f / 60.0f;   // headless frame time
     std::string assetDir = LOCKBOX_ASSET_DIR;
     std::string title = "Lockbox";
@@ -49,8 +61,24 @@ public:
 
     // Runs one frame.
     void Frame();
-    // Frames until the game quits (window closed, Quit()).
+    // One turn of the main loop: a frame, or, while suspended, a wait of up to timeoutMs
+    // (-1: until the next OS event) that draws nothing and spends no CPU.
+    void Tick(int timeoutMs = -1);
+    // Ticks until the game quits (window closed, Quit()).
     void Run();
+    // While the window is minimised or has lost the focus the game is suspended: its sounds are
+    // held and the loop waits for the OS instead of running frames.
+    bool Suspended() const { return m_minimised || m_unfocused; }
+
+    // The window (none headless): full screen on or off (F11, Alt+Enter), and what to remember
+    // of it between runs.
+    void ToggleFullscreen();
+    std::optional<WindowSettings> WindowState() const;
+
+    // Seconds from the start of the process to the end of the first full frame: the first frame
+    // drawn with the root scene and every scene asked for since loaded, and no picture on the
+    // screen still waiting for its raster. Nothing until then.
+    std::optional<double> FirstFullFrame() const { return m_firstFullFrame; }
     // Frame step 7 alone (screenshots after loading finished).
     void Draw();
 
@@ -73,6 +101,9 @@ public:
 
 private:
     void PollEvents();
+    void HandleEvent(const SDL_Event& ev);
+    void SetSuspended(bool minimised, bool unfocused);
+    void NoteFirstFullFrame();
     EngineOptions m_options;
     bool m_ok = false;
     std::unique_ptr<World> m_world;
@@ -92,6 +123,8 @@ private:
     std::vector<bool> m_clipStack;
     unsigned long long m_lastCounter = 0;
     bool m_sdlInited = false;
+    bool m_minimised = false, m_unfocused = false;
+    std::optional<double> m_firstFullFrame;
 };
 
 }  // namespace engine

@@ -77,6 +77,8 @@ void EventSystem::Forget(const Object* obj) {
 void EventSystem::Process(const Input& input, const Renderer& view) {
     for (const PointerSample& s : input.Samples()) {
         Vec2 world = view.PixelToWorld(s.position);
+        // The letterbox's bars show nothing, so nothing there can be hit.
+        auto Raycast = [&](Vec2 w) { return view.InVisibleArea(s.position) ? this->Raycast(w) : nullptr; };
         Pointer& p = m_pointers[s.pointerId];
         PointerEvent e;
         e.pointerId = s.pointerId;

@@ -16,5 +16,8 @@ bool LogContains(std::string_view needle);
 void ClearLog();
 // Tests and benchmarks may silence stderr; lines are still kept.
 void SetLogEcho(bool echo);
+// Writes the last few lines logged to a file descriptor, oldest first, each indented and cut to
+// a short length. Takes no lock and allocates nothing: a crash handler calls it.
+void WriteLogTail(int fd);
 
 }  // namespace engine

@@ -28,6 +28,23 @@ void EnsureDefaults() {
 }
 }  // namespace
 
+std::string FindAssetDir() {
+    std::vector<std::string> candidates;
+    if (char* base = SDL_GetBasePath()) {
+        candidates.push_back(std::string(base) + "../share/lockbox/assets/");
+        SDL_free(base);
+    }
+    candidates.push_back(WithSlash(LOCKBOX_ASSET_DIR));
+    std::error_code ec;
+    for (const std::string& c : candidates)
+        if (std::filesystem::is_regular_file(c + "catalog.json", ec)) {
+            auto clean = std::filesystem::weakly_canonical(c, ec);
+            return ec ? c : WithSlash(clean.string());
+        }
+    Log("no game content beside the program or in " + candidates.back());
+    return candidates.back();
+}
+
 void SetDataDir(const std::string& dir) {
     g_dataDir = WithSlash(dir);
     g_cacheDir = g_dataDir + "cache/";

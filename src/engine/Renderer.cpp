@@ -15,14 +15,60 @@ Uint8 Byte(float f) { return Uint8(std::lround(std::clamp(f, 0.0f, 1.0f) * 255.0
 Renderer* g_current = nullptr;
 }
 
-std::unique_ptr<Renderer> Renderer::CreateWindowed(const std::string& title, int w, int h) {
+namespace {
+// Whether a window at this place would show at least a corner big enough to grab on some display
+// (a remembered place may belong to a monitor that is gone).
+bool OnSomeDisplay(int x, int y, int w, int h) {
+    constexpr int kGrab = 64;
+    for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+        SDL_Rect d;
+        if (SDL_GetDisplayUsableBounds(i, &d) != 0 && SDL_GetDisplayBounds(i, &d) != 0) continue;
+        SDL_Rect win{x, y, w, h}, both;
+        if (SDL_IntersectRect(&win, &d, &both) && both.w >= std::min(kGrab, w) && both.h >= std::min(kGrab, h))
+            return true;
+    }
+    return false;
+}
+
+// Shrinks the window, keeping its shape, until it fits the usable part of the display it opens on
+// with room for a title bar.
+void FitDisplay(WindowSettings& s) {
+    constexpr int kTitleBar = 48;
+    int display = 0;
+    if (s.positioned) {
+        SDL_Point centre{s.x + s.width / 2, s.y + s.height / 2};
+        for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+            SDL_Rect d;
+            if (SDL_GetDisplayBounds(i, &d) == 0 && SDL_PointInRect(&centre, &d)) display = i;
+        }
+    }
+    SDL_Rect u;
+    if (SDL_GetDisplayUsableBounds(display, &u) != 0 && SDL_GetDisplayBounds(display, &u) != 0) return;
+    double scale = std::min({1.0, double(u.w) / s.width, double(u.h - kTitleBar) / s.height});
+    if (scale >= 1 || scale <= 0) return;
+    s.width = std::max(16, int(s.width * scale));
+    s.height = std::max(16, int(s.height * scale));
+    if (s.positioned) {
+        s.x = std::clamp(s.x, u.x, u.x + u.w - s.width);
+        s.y = std::clamp(s.y, u.y + kTitleBar, std::max(u.y + kTitleBar, u.y + u.h - s.height));
+    }
+}
+}  // namespace
+
+std::unique_ptr<Renderer> Renderer::CreateWindowed(const std::string& title, const WindowSettings& settings, bool fit) {
     std::unique_ptr<Renderer> r(new Renderer());
-    r->m_window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
-                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    WindowSettings s = settings;
+    if (s.positioned && !OnSomeDisplay(s.x, s.y, s.width, s.height)) s.positioned = false;
+    if (fit) FitDisplay(s);
+    int x = s.positioned ? s.x : int(SDL_WINDOWPOS_CENTERED), y = s.positioned ? s.y : int(SDL_WINDOWPOS_CENTERED);
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (s.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    r->m_window = SDL_CreateWindow(title.c_str(), x, y, s.width, s.height, flags);
     if (!r->m_window) {
         Log(std::string("cannot open a window: ") + SDL_GetError());
         return nullptr;
     }
+    r->m_settings = s;
+    r->NoteWindowGeometry();
     r->m_renderer = SDL_CreateRenderer(r->m_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!r->m_renderer) r->m_renderer = SDL_CreateRenderer(r->m_window, -1, SDL_RENDERER_SOFTWARE);
     if (!r->m_renderer) {
@@ -33,6 +79,31 @@ std::unique_ptr<Renderer> Renderer::CreateWindowed(const std::string& title, int
     r->RefreshSize();
     g_current = r.get();
     return r;
+}
+
+bool Renderer::IsFullscreen() const {
+    return m_window && (SDL_GetWindowFlags(m_window) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP)) != 0;
+}
+
+void Renderer::SetFullscreen(bool on) {
+    if (!m_window || on == IsFullscreen()) return;
+    NoteWindowGeometry();  // the plain window to come back to
+    if (SDL_SetWindowFullscreen(m_window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        Log(std::string("cannot change to full screen: ") + SDL_GetError());
+        return;
+    }
+    m_settings.fullscreen = IsFullscreen();
+    RefreshSize();
+}
+
+void Renderer::NoteWindowGeometry() {
+    if (!m_window) return;
+    Uint32 flags = SDL_GetWindowFlags(m_window);
+    m_settings.fullscreen = (flags & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP)) != 0;
+    if (m_settings.fullscreen || (flags & (SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED))) return;
+    SDL_GetWindowSize(m_window, &m_settings.width, &m_settings.height);
+    SDL_GetWindowPosition(m_window, &m_settings.x, &m_settings.y);
+    m_settings.positioned = true;
 }
 
 std::unique_ptr<Renderer> Renderer::CreateOffscreen(int w, int h) {
@@ -336,6 +407,48 @@ void Renderer::ApplyClip() {
     // SDL treats an empty clip rectangle as no clipping: keep one pixel off-screen instead.
     if (r.w == 0 || r.h == 0) r = {-2, -2, 1, 1};
     SDL_RenderSetClipRect(m_renderer, &r);
+}
+
+Renderer::PixelRect Renderer::VisibleArea() const {
+    PixelRect all{0, 0, m_width, m_height};
+    if (m_designW <= 0 || m_designH <= 0 || !m_targets.empty()) return all;
+    // Whole pixels, so the edge of the picture stays crisp and the bars even.
+    int w = std::min(m_width, int(std::lround(m_designW * m_ppu)));
+    int h = std::min(m_height, int(std::lround(m_designH * m_ppu)));
+    Vec2 c = WorldToPixel(m_centre);
+    int x = std::clamp(int(std::lround(c.x - w / 2.0f)), 0, m_width - w);
+    int y = std::clamp(int(std::lround(c.y - h / 2.0f)), 0, m_height - h);
+    return {x, y, w, h};
+}
+
+bool Renderer::InVisibleArea(Vec2 p) const {
+    PixelRect a = VisibleArea();
+    float top = float(m_height) - p.y;  // bottom-left to top-left origin
+    return p.x >= a.x && p.x < a.x + a.w && top >= a.y && top < a.y + a.h;
+}
+
+void Renderer::BeginLetterbox() {
+    m_letterboxClip = false;
+    PixelRect a = VisibleArea();
+    if (a == PixelRect{0, 0, m_width, m_height}) return;
+    SDL_RenderSetClipRect(m_renderer, nullptr);
+    SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
+    SDL_Rect bars[4] = {{0, 0, m_width, a.y},
+                        {0, a.y + a.h, m_width, m_height - a.y - a.h},
+                        {0, a.y, a.x, a.h},
+                        {a.x + a.w, a.y, m_width - a.x - a.w, a.h}};
+    for (const SDL_Rect& b : bars)
+        if (b.w > 0 && b.h > 0) SDL_RenderFillRect(m_renderer, &b);
+    // Every clip of the frame lies inside this one.
+    m_clips.push_back({float(a.x), float(a.y), float(a.x + a.w), float(a.y + a.h)});
+    m_letterboxClip = true;
+    ApplyClip();
+}
+
+void Renderer::EndLetterbox() {
+    if (m_letterboxClip && !m_clips.empty()) m_clips.pop_back();
+    m_letterboxClip = false;
+    ApplyClip();
 }
 
 void Renderer::Present() { SDL_RenderPresent(m_renderer); }

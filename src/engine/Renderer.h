@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/Math.h"
+#include "engine/WindowSettings.h"
 
 struct SDL_Renderer;
 struct SDL_Window;
@@ -19,8 +20,12 @@ namespace engine {
 
 class Renderer {
 public:
-    // A resizable window of w x h points; nullptr (and a log line) when no window can be made.
-    static std::unique_ptr<Renderer> CreateWindowed(const std::string& title, int w, int h);
+    // A resizable window of the settings' size, at their place (centred when they have none, or
+    // when the place lies off every display), full screen if they say so; nullptr (and a log
+    // line) when no window can be made. With fit, a window too big for its display is shrunk to
+    // fit, keeping its shape.
+    static std::unique_ptr<Renderer> CreateWindowed(const std::string& title, const WindowSettings& settings,
+                                                    bool fit = true);
     static std::unique_ptr<Renderer> CreateOffscreen(int w, int h);
     ~Renderer();
 
@@ -33,6 +38,28 @@ public:
     int Height() const { return m_height; }
     void RefreshSize();
 
+    // Full screen on the window's display, or back to the window it was.
+    void SetFullscreen(bool on);
+    bool IsFullscreen() const;
+    // What to remember of the window: its size and place when last shown as a plain window (not
+    // full screen, not maximised), and whether it is full screen now.
+    WindowSettings Settings() const { return m_settings; }
+    // The window moved or changed size: remember the new plain-window geometry.
+    void NoteWindowGeometry();
+
+    // Letterboxing: only the design area (w x h world units around the view's centre) is drawn;
+    // the rest of the screen is black bars, and the pointer reaches nothing there.
+    void SetDesignSize(float w, float h) { m_designW = w; m_designH = h; }
+    // The design area in pixels (top-left origin, y down) for the view set now.
+    struct PixelRect {
+        int x = 0, y = 0, w = 0, h = 0;
+        bool operator==(const PixelRect&) const = default;
+    };
+    PixelRect VisibleArea() const;
+    bool InVisibleArea(Vec2 bottomLeftPixels) const;
+    // Paints the bars black and clips what follows to the design area (frame step 7).
+    void BeginLetterbox();
+    void EndLetterbox();
     // The camera for this frame: half the visible height in world units.
     void SetView(float orthographicSize);
     float OrthographicSize() const { return m_ortho; }
@@ -110,6 +137,9 @@ private:
     };
     std::vector<Saved> m_targets;
     int m_drawCalls = 0;
+    WindowSettings m_settings;
+    float m_designW = 0, m_designH = 0;  // 0: no letterbox
+    bool m_letterboxClip = false;
 };
 
 }  // namespace engine

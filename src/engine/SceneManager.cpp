@@ -40,6 +40,7 @@ std::shared_ptr<AsyncOp> SceneManager::LoadSceneAsync(const std::string& name) {
     std::set<std::string> known;  // templates already parsed need no reading
     std::string path = ValidSceneName(name) ? ScenePath(name) : "";
     TemplateStore& store = m_assets.Templates();
+    ++m_loading;
     m_assets.RunOnWorker(
         [res, path, name, &store, known] {
             if (path.empty()) {
@@ -49,6 +50,7 @@ std::shared_ptr<AsyncOp> SceneManager::LoadSceneAsync(const std::string& name) {
             res->ok = store.ReadTree(path, "scene '" + name + "'", res->doc, res->nested, res->error, known);
         },
         [this, op, res, name, path, &store] {
+            --m_loading;
             if (!res->ok) return op->Finish(LoadStatus::Failed, res->error);
             store.Store(res->nested);
             BuildResult r = BuildDocument(*res->doc, path, [&store](const std::string& a) { return store.Get(a); });

@@ -24,10 +24,13 @@ public:
     std::shared_ptr<AsyncOp> UnloadSceneAsync(const std::string& name);
     // Loads the root scene at once (start-up, tests): false with the messages logged on error.
     bool LoadRootScene(const std::string& name);
+    // Scene loads started and not yet completed.
+    int Loading() const { return m_loading; }
 
 private:
     World& m_world;
     Assets& m_assets;
+    int m_loading = 0;
 };
 
 }  // namespace engine

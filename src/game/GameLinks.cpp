@@ -30,5 +30,6 @@ engine::Object* AnswerParent(Answer* a) { return a ? a->GetObject() : nullptr; }
 std::vector<uint32_t>* MemoBuffer(Memo* m, int slot) { return m ? &m->GetBuffer(slot) : nullptr; }
 void MemoShowBuffer(Memo* m) { if (m) m->SetBuffer(); }
 void MemoOpen(Memo* m) { if (m) m->MemoStart(); }
+bool MemoBack(Memo* m) { return m && m->OnBackKey(); }
 
 }  // namespace game_links

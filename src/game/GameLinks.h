@@ -42,4 +42,5 @@ engine::Object* AnswerParent(Answer* a);
 std::vector<uint32_t>* MemoBuffer(Memo* m, int slot);
 void MemoShowBuffer(Memo* m);
 void MemoOpen(Memo* m);
+bool MemoBack(Memo* m);  // the back key: false when the pad is not shown
 }  // namespace game_links

@@ -464,6 +464,21 @@ void GameMainScene::OnWarpOffButton() {
     SetActive(m_warpBG, false);
 }
 
+void GameMainScene::OnBackKey() {
+    // Only in play: not while the scene starts, a story plays or the way back to the title runs.
+    if (m_phase != GAME_PARENT_SCENE_WAIT_PHASE) return;
+    if (m_menu && m_menu->OnBackKey()) return;
+    if (game_links::MemoBack(m_memo)) return;
+    if (IsDetailWindowOpen()) {
+        if (IsDetailWindow()) CloseDetailWindow();  // an opening or closing window finishes first
+        return;
+    }
+    if (m_warpBG && m_warpBG->ActiveSelf()) return OnWarpOffButton();
+    // A view's action is running behind the tap blocker.
+    if (m_clickNgObject && m_clickNgObject->ActiveSelf()) return;
+    MenuButtonClick();
+}
+
 void GameMainScene::OnWarp(int no) {
     KetteiSePlay();
     ChangeBG(no);

@@ -99,6 +99,9 @@ public:
     void OnWarpButton();
     void OnWarpOffButton();
     void OnWarp(int no);
+    // The back key during play: closes the open panel (menu, memo pad, detail window, warp list),
+    // else opens the menu.
+    void OnBackKey() override;
 
     // Called by the menu and the interpreter.
     void ToTitle();

@@ -90,6 +90,19 @@ void Memo::SetPanelShown(bool shown) {
     if (auto* a = GetObject()->GetComponent<engine::Animator>()) a->SetBool("Start", shown);
 }
 
+bool Memo::OnBackKey() {
+    auto* anim = GetObject()->GetComponent<engine::Animator>();
+    if (!anim || !anim->GetBool("Start")) return false;
+    if (m_phase != 0 || m_renderMemo != 0) return true;
+    for (engine::Object* o : {m_penSelect, m_colorSelect, m_fileSelect})
+        if (o && o->ActiveSelf()) {
+            ToggleSelector(o);
+            return true;
+        }
+    OnButtonPush(4);
+    return true;
+}
+
 void Memo::SelectOff() {
     for (engine::Object* o : {m_penSelect, m_colorSelect, m_fileSelect, m_selectBG})
         if (o) o->SetActive(false);

@@ -52,6 +52,10 @@ public:
     void OnAlphaChange();
     void OnPointerDown(const engine::PointerEvent& data);
     void SelectOff();
+    // The back key: closes an open selector, else the pad (as its close button), and answers true;
+    // while a question, a video or a snapshot runs it only answers true. False when the pad is
+    // not shown.
+    bool OnBackKey();
 
     // The pieces of the buttons and strokes, also used directly by tests.
     void StartStroke(int pointerId, engine::Vec2 canvasPos);

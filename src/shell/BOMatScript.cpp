@@ -26,6 +26,10 @@ void BOMatScript::In(float timer) {
     m_in = true;
 }
 
+bool BOMatScript::SwallowsInput() const {
+    return m_sprite && m_sprite->m_raycastTarget && m_sprite->IsActiveAndEnabled();
+}
+
 bool BOMatScript::IsEnd() const { return m_in ? m_alpha <= 0 : m_alpha >= 1; }
 
 void BOMatScript::Update(float dt) {

@@ -19,6 +19,8 @@ public:
     void Out(float timer, float r, float g, float b);
     void In(float timer);
     bool IsEnd() const;
+    // Covering or covered: taps (and the back key) do not get through.
+    bool SwallowsInput() const;
 
     engine::Image* m_sprite = nullptr;
     float m_timeMax = 0;

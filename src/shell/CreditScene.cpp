@@ -80,6 +80,7 @@ void CreditScene::OnLinkClick(int no) {
 void RegisterCreditScene() {
     engine::Registry::Get()
         .Register<CreditScene>("CreditScene")
+        .Base("ParentScene")
         .Field("touchEvent", &CreditScene::m_touchEvent)
         .Field("mainScroll", &CreditScene::m_mainScroll)
         .State("m_phase", &CreditScene::m_phase)

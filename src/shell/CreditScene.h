@@ -32,6 +32,8 @@ public:
 
     void OnBackClick();
     void OnLinkClick(int no);
+    // Back to the title, as the back button.
+    void OnBackKey() override { OnBackClick(); }
 
     int m_phase = CREDIT_SCENE_BI_WAIT_PHASE;
     bool m_backClick = false;

@@ -63,43 +63,48 @@ std::vector<SoundSource*> EngineSound::Sources() const {
     return out;
 }
 
+void EngineSound::ReadClipNames(const std::string& listFile, std::vector<std::string>& bgmNames,
+                                std::vector<std::string>& seNames) {
+    if (listFile.empty()) return;
+    engine::Engine* e = engine::Engine::Current();
+    std::string path = (e ? e->Options().assetDir : std::string(LOCKBOX_ASSET_DIR)) + "/" + listFile;
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    auto doc = nlohmann::json::parse(text.str(), nullptr, false);
+    if (!in || doc.is_discarded() || !doc.is_object()) {
+        engine::Log("sound list " + listFile + ": missing or not a JSON object; no music or sound effects");
+        return;
+    }
+    auto names = [&](const char* key, std::vector<std::string>& out) {
+        out.clear();
+        if (!doc.contains(key) || !doc[key].is_array()) return;
+        for (auto& n : doc[key]) out.push_back(n.is_string() ? n.get<std::string>() : std::string());
+    };
+    names("bgm", bgmNames);
+    names("se", seNames);
+}
+
 void EngineSound::LoadClipLists(const std::string& listFile, const std::vector<std::string>& bgmFiles,
                                 const std::vector<std::string>& seFiles, std::vector<SoundClip>& bgm,
-                                std::vector<SoundClip>& se, std::function<void(bool, int, SoundClip)> arrived) {
+                                std::vector<SoundClip>& se) {
     std::vector<std::string> bgmNames = bgmFiles, seNames = seFiles;
-    if (!listFile.empty()) {
-        engine::Engine* e = engine::Engine::Current();
-        std::string path = (e ? e->Options().assetDir : std::string(LOCKBOX_ASSET_DIR)) + "/" + listFile;
-        std::ifstream in(path);
-        std::stringstream text;
-        text << in.rdbuf();
-        auto doc = nlohmann::json::parse(text.str(), nullptr, false);
-        if (!in || doc.is_discarded() || !doc.is_object()) {
-            engine::Log("sound list " + listFile + ": missing or not a JSON object; no music or sound effects");
-        } else {
-            auto names = [&](const char* key, std::vector<std::string>& out) {
-                out.clear();
-                if (!doc.contains(key) || !doc[key].is_array()) return;
-                for (auto& n : doc[key]) out.push_back(n.is_string() ? n.get<std::string>() : std::string());
-            };
-            names("bgm", bgmNames);
-            names("se", seNames);
-        }
-    }
+    ReadClipNames(listFile, bgmNames, seNames);
     bgm.clear();
     se.clear();
-    // An entry that cannot be decoded stays empty so the numbers after it keep their meaning.
+    for (const std::string& n : bgmNames) bgm.push_back(LoadClip(n));
+    for (const std::string& n : seNames) se.push_back(LoadClip(n));
+}
+
+std::vector<SoundClip> EngineSound::OpenMusic(const std::vector<std::string>& names) {
+    std::vector<SoundClip> out;
     engine::Engine* e = engine::Engine::Current();
-    auto load = [&](const std::vector<std::string>& names, std::vector<SoundClip>& out, bool music) {
-        for (size_t i = 0; i < names.size(); ++i) {
-            if (!arrived || !e || names[i].empty()) {
-                out.push_back(LoadClip(names[i]));
-                continue;
-            }
-            out.push_back(nullptr);
-            e->Audio().LoadClipAsync(names[i], [arrived, music, i](SoundClip clip) { arrived(music, int(i), clip); });
-        }
-    };
-    load(bgmNames, bgm, true);
-    load(seNames, se, false);
+    for (const std::string& n : names) out.push_back(e && !n.empty() ? e->Audio().OpenStream(n) : nullptr);
+    return out;
+}
+
+void EngineSound::DecodeAsync(const std::string& name, std::function<void(SoundClip)> done) {
+    engine::Engine* e = engine::Engine::Current();
+    if (!e || name.empty()) return done(nullptr);
+    e->Audio().LoadClipAsync(name, std::move(done));
 }

@@ -23,15 +23,20 @@ public:
     std::vector<SoundSource*> Sources() const;
     SoundMixer* Mixer() const { return m_mixer.get(); }
 
-    // The clips of a sound list file (JSON: {"bgm": [...], "se": [...]}, paths below assets/)
-    // when given, else of the two lists. A file that cannot be decoded leaves an empty entry so
-    // that the numbers keep their meaning.
-    // With arrived, the clips decode on the asset worker (an OGG takes milliseconds to a tenth of
-    // a second): the entries start empty and arrived(music?, number, clip) fills them later.
+    // The clip names of a sound list file (JSON: {"bgm": [...], "se": [...]}, paths below
+    // assets/) when given, else the two lists as they are.
+    static void ReadClipNames(const std::string& listFile, std::vector<std::string>& bgmNames,
+                              std::vector<std::string>& seNames);
+    // The clips of the two lists, decoded now. A file that cannot be decoded leaves an empty entry
+    // so that the numbers keep their meaning.
     static void LoadClipLists(const std::string& listFile, const std::vector<std::string>& bgmFiles,
                               const std::vector<std::string>& seFiles, std::vector<SoundClip>& bgm,
-                              std::vector<SoundClip>& se,
-                              std::function<void(bool, int, SoundClip)> arrived = nullptr);
+                              std::vector<SoundClip>& se);
+    // Music opened as streams: only each file's headers are read (decoding it whole would take a
+    // tenth of a second a track); an entry that cannot be opened stays empty.
+    static std::vector<SoundClip> OpenMusic(const std::vector<std::string>& names);
+    // Decodes one clip on the asset worker; done(clip, or nothing) runs on the main thread later.
+    static void DecodeAsync(const std::string& name, std::function<void(SoundClip)> done);
 
 private:
     std::vector<std::unique_ptr<SoundSource>> m_sources;

@@ -1,13 +1,18 @@
 #include "shell/MainSceneClass.h"
 
 #include "engine/Engine.h"
+#include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/Renderer.h"
+#include "engine/Scene.h"
 #include "engine/SceneManager.h"
 #include "engine/World.h"
+#include "shell/BOMatScript.h"
 #include "shell/CameraAwake.h"
 #include "shell/EngineSound.h"
+#include "shell/ParentScene.h"
+#include "shell/PurposeWindow.h"
 #include "shell/SoundList.h"
 #include "shell/UiAccess.h"
 
@@ -32,21 +37,22 @@ void MainSceneClass::Start() {
     m_audio->sound.Collect(*GetObject(), m_mixerObject ? m_mixerObject : GetObject());
     m_channels.SetSources(m_audio->sound.Sources());
     m_channels.SetMixer(m_audio->sound.Mixer());
-    std::vector<SoundClip> bgm, se;
-    // Clips decode on the worker; music asked for meanwhile starts when it arrives.
-    std::weak_ptr<int> alive = m_alive;
-    m_audio->sound.LoadClipLists(m_soundFile, m_bgmFiles, m_seFiles, bgm, se,
-                                 [this, alive](bool music, int no, SoundClip clip) {
-                                     if (alive.expired()) return;
-                                     if (music) m_channels.SetBgmClip(no, clip);
-                                     else m_channels.SetSeClip(no, clip);
-                                 });
+    // Music streams from its files; a sound effect is decoded when a scene that plays it loads
+    // (PrepareSe), so the first frame waits for neither.
+    std::vector<std::string> bgmNames = m_bgmFiles;
+    m_seNames = m_seFiles;
+    EngineSound::ReadClipNames(m_soundFile, bgmNames, m_seNames);
+    std::vector<SoundClip> bgm = EngineSound::OpenMusic(bgmNames), se(m_seNames.size());
+    m_sePrepared.assign(m_seNames.size(), false);
     m_channels.SetClipLists(std::move(bgm), std::move(se));
 
     if (engine::World* w = engine::World::Current()) {
         m_loadingAnim = w->FindIncludingInactive("LoadingAnim");
         m_debugTextObject = w->FindIncludingInactive("DebugText");
         m_debugText = shell::FindText(m_debugTextObject);
+        if (engine::Object* bo = w->FindIncludingInactive("BOMat")) m_bo = bo->GetComponent<BOMatScript>();
+        if (engine::Object* pw = w->FindIncludingInactive("PurposeWindow"))
+            m_purposeWindow = pw->GetComponent<PurposeWindow>();
     }
     m_adClass = MakeAdClass();
     m_nextScene = "BootScene";
@@ -59,6 +65,20 @@ void MainSceneClass::Update(float dt) {
     if (px.x != m_screenSize.x || px.y != m_screenSize.y) m_screenSize = px;
     if (m_scene != m_nextScene) SwitchScene();
     m_channels.CheckVoiceEnd();
+    RouteBackKey();
+}
+
+void MainSceneClass::RouteBackKey() {
+    // The back key goes where a tap would: to the dialog while one is open (it lies above the
+    // fade layer), else nowhere while the fade layer swallows taps, else to the current scene's
+    // controller (on the object named after its scene).
+    engine::Engine* e = engine::Engine::Current();
+    if (!e || !e->GetInput().BackPressed()) return;
+    if (m_purposeWindow && m_purposeWindow->IsOpen()) return m_purposeWindow->OnBackKey();
+    if (m_bo && m_bo->SwallowsInput()) return;
+    engine::Scene* scene = e->GetWorld().FindScene(m_scene);
+    engine::Object* holder = scene ? scene->Find(m_scene) : nullptr;
+    if (ParentScene* controller = holder ? holder->GetComponent<ParentScene>() : nullptr) controller->OnBackKey();
 }
 
 void MainSceneClass::LateUpdate(float dt) { m_channels.StepFade(dt); }
@@ -126,6 +146,17 @@ bool MainSceneClass::IsStopReward() const { return !m_adClass || m_adClass->IsSt
 bool MainSceneClass::IsStopInter() const { return !m_adClass || m_adClass->IsStopInter(); }
 bool MainSceneClass::IsSuccessAd() const { return m_adClass && m_adClass->IsSuccessAd(); }
 bool MainSceneClass::IsErrorAd() const { return !m_adClass || m_adClass->IsErrorAd(); }
+
+void MainSceneClass::PrepareSe(const std::vector<int>& seNos) {
+    std::weak_ptr<int> alive = m_alive;
+    for (int no : seNos) {
+        if (no < 0 || size_t(no) >= m_sePrepared.size() || m_sePrepared[size_t(no)]) continue;
+        m_sePrepared[size_t(no)] = true;
+        EngineSound::DecodeAsync(m_seNames[size_t(no)], [this, alive, no](SoundClip clip) {
+            if (!alive.expired()) m_channels.SetSeClip(no, std::move(clip));
+        });
+    }
+}
 
 // --- extra sound lists ---
 void MainSceneClass::LoadSoundList(const std::string& name) {

@@ -17,6 +17,8 @@ class Object;
 class Text;
 }  // namespace engine
 
+class BOMatScript;
+class PurposeWindow;
 class SoundList;
 
 class MainSceneClass : public engine::Component {
@@ -78,6 +80,10 @@ public:
     void SetSEVolume(float vol) { m_channels.SetSEVolume(vol); }
     void SetVoiceVolume(float vol) { m_channels.SetVoiceVolume(vol); }
 
+    // Starts decoding the sound effects of these numbers that are not decoded or decoding yet; a
+    // scene asks for those it plays when it loads.
+    void PrepareSe(const std::vector<int>& seNos);
+
     // Extra clip lists.
     void LoadSoundList(const std::string& name);
     void SetSoundList(SoundList* list);
@@ -104,13 +110,18 @@ public:
     QueHttp* m_adHttp = nullptr;
     AdNetwork4Listener* m_adNetwork4Listener = nullptr;
     engine::Vec2 m_screenSize{0, 0};
+    BOMatScript* m_bo = nullptr;
+    PurposeWindow* m_purposeWindow = nullptr;
     SoundList* m_soundList = nullptr;
 
 private:
     void SwitchScene();
+    void RouteBackKey();
     engine::Vec2 ScreenPixels() const;
 
     SoundChannels m_channels;
+    std::vector<std::string> m_seNames;  // the sound-effect list's files
+    std::vector<bool> m_sePrepared;      // decoding was started for the number
     std::unique_ptr<AdPort> m_adClass;
     struct EngineAudio;  // the engine's sources and mixer behind the channels
     std::unique_ptr<EngineAudio> m_audio;

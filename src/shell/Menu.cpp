@@ -164,6 +164,26 @@ void Menu::OnAnswerBack() {
 
 void Menu::OnAnswerTop() { Confirm(); }
 
+bool Menu::OnBackKey() {
+    const int pages = int(m_info.size());
+    if (m_answerBG && m_answerBG->ActiveSelf()) {
+        OnAnswerBack();
+        return true;
+    }
+    if (m_phase >= MENU_INFO_WAIT_PHASE && m_phase < MENU_INFO_WAIT_PHASE + pages) {
+        Cancel();
+        screens::SetActive(m_info[size_t(m_phase - MENU_INFO_WAIT_PHASE)], false);
+        m_phase = MENU_WAIT_PHASE;
+        return true;
+    }
+    if (m_phase != MENU_WAIT_PHASE) return true;  // a video, the banner's count-down or its question
+    if (m_bg && m_bg->ActiveSelf()) {
+        OnClick(0);
+        return true;
+    }
+    return false;
+}
+
 void Menu::Update(float dt) { StepAnswerUnlock(dt); }
 
 void Menu::StepAnswerUnlock(float dt) {

@@ -50,6 +50,10 @@ public:
     void OnAnswerBack();
     void OnAnswerTop();
     MENU_RETURN GetReturn() const { return MENU_RETURN(m_ret); }
+    // The back key: closes what the menu shows on top (the answer pages, the information pages,
+    // then the panel itself) and answers true; while an unlock runs it only answers true. False
+    // when the menu shows nothing.
+    bool OnBackKey();
 
     // Scene references.
     engine::Object* m_bg = nullptr;

@@ -48,6 +48,7 @@ void ParentScene::FindSharedObjects() {
     m_purposeWindow->SetSePlay([alive = std::weak_ptr<int>(m_alive), this](int no) {
         if (!alive.expired()) PurposeWindowSePlay(no);
     });
+    m_main_scene->PrepareSe(m_sounds);
 }
 
 std::string ParentScene::GetSceneString(int scene) {

@@ -140,8 +140,16 @@ public:
 
     static bool IsReview() { return m_review; }
 
+    // The back key (Escape, the phone's back key) reached this scene: no dialog is open and the
+    // fade layer lets taps through (the root controller sees to that). A scene closes its open
+    // panel, else does what the back key means there; the base does nothing.
+    virtual void OnBackKey() {}
+
     // Whether the shared objects were all found.
     bool HasSharedObjects() const { return m_main_scene != nullptr; }
+
+    // The sound-effect numbers this scene plays (scene data): decoded when the scene loads.
+    std::vector<int> m_sounds;
 
     BOMatScript* m_bo = nullptr;
     MainSceneClass* m_main_scene = nullptr;

@@ -45,6 +45,18 @@ void PurposeWindow::OnClickButton(int num) {
     if (m_sePlay) m_sePlay(num - 1);
 }
 
+void PurposeWindow::Dismiss() {
+    if (m_sePlay) m_sePlay(0);
+    m_select = 1;
+    m_status = PURPOSE_STATUS_END_ANIM_INIT;
+}
+
+void PurposeWindow::OnBackKey() {
+    if (m_status != PURPOSE_STATUS_BUTTON_WAIT) return;
+    if (m_buttonNum == 0) Dismiss();
+    else if (m_buttonNum == 2) OnClickButton1();
+}
+
 void PurposeWindow::Update(float) {
     switch (m_status) {
     case PURPOSE_STATUS_NON_INIT: break;
@@ -53,11 +65,7 @@ void PurposeWindow::Update(float) {
         break;
     case PURPOSE_STATUS_BUTTON_WAIT:
         if (m_buttonNum == 0) {
-            if (QueTouch::IsTouch()) {
-                if (m_sePlay) m_sePlay(0);
-                m_select = 1;
-                m_status = PURPOSE_STATUS_END_ANIM_INIT;
-            }
+            if (QueTouch::IsTouch()) Dismiss();
         } else if (m_select != 0) {
             m_status = PURPOSE_STATUS_END_ANIM_INIT;
         }

@@ -34,6 +34,11 @@ public:
     void OnClickButton0() { OnClickButton(1); }
     void OnClickButton1() { OnClickButton(2); }
     void OnClickButton(int num);
+    // Opening, waiting or closing.
+    bool IsOpen() const { return m_status != PURPOSE_STATUS_NON_INIT; }
+    // The back key: the second button ("no") of a question, the closing tap of a message; nothing
+    // while the window opens or closes.
+    void OnBackKey();
 
     engine::Object* m_button2 = nullptr;
     engine::Text* m_text = nullptr;
@@ -46,5 +51,6 @@ public:
 
 private:
     void FindParts();
+    void Dismiss();
     bool m_found = false;
 };

@@ -44,7 +44,7 @@ void RegisterShellComponents() {
         .Op("OnClickButton0", &PurposeWindow::OnClickButton0)
         .Op("OnClickButton1", &PurposeWindow::OnClickButton1)
         .Op("OnClickButton", &PurposeWindow::OnClickButton);
-    r.Register<ParentScene>("ParentScene");
+    r.Register<ParentScene>("ParentScene").Field("sounds", &ParentScene::m_sounds);
     r.Register<BootScene>("BootScene").Base("ParentScene").State("m_phase", &BootScene::m_phase);
     r.Register<QueNumberImage>("QueNumberImage")
         .Field("numberTemplate", &QueNumberImage::m_numberTemplate)

@@ -114,6 +114,17 @@ void TitleScene::Update(float) {
         }
         break;
     }
+    case TITLE_SCENE_QUIT_CHECK_WAIT_PHASE: {
+        const int answer = GetWindowSelectButton();
+        if (answer == 1) {
+            m_phase = TITLE_SCENE_BUTTON_WAIT_PHASE;
+        } else if (answer == 0) {
+            m_btnNo = 4;  // as the quit button
+            BlackOut(0.5f);
+            m_phase = TITLE_SCENE_EXIT_BO_WAIT_PHASE;
+        }
+        break;
+    }
     case TITLE_SCENE_AD_WAIT_PHASE + 1:
         if (IsStopReward()) {
             screens::SetActive(m_DLBg, false);
@@ -208,6 +219,16 @@ void TitleScene::OnTitleStart() {
     if (m_phase == TITLE_SCENE_LOAD_WAIT_PHASE) m_phase = 1;
 }
 
+void TitleScene::OnBackKey() {
+    if (m_phase != TITLE_SCENE_BUTTON_WAIT_PHASE) return;
+    if (m_menu && m_menu->OnBackKey()) return;
+    if (m_otherMat && m_otherMat->ActiveSelf()) return OnOtherGameClose();
+    if (m_DLBg && m_DLBg->ActiveSelf()) return;
+    CancelSePlay();
+    StartYNWindow(GlobalData::GetStringData("ST_TITLE050"));
+    m_phase = TITLE_SCENE_QUIT_CHECK_WAIT_PHASE;
+}
+
 void TitleScene::StartLogo() {
     m_animStart = true;
     if (m_anim) m_anim->SetTrigger("Start");
@@ -216,6 +237,7 @@ void TitleScene::StartLogo() {
 void RegisterTitleScene() {
     engine::Registry::Get()
         .Register<TitleScene>("TitleScene")
+        .Base("ParentScene")
         .Field("menu", &TitleScene::m_menu)
         .Field("langBtn", &TitleScene::m_langBtn)
         .Field("otherMat", &TitleScene::m_otherMat)

@@ -25,6 +25,7 @@ public:
         TITLE_SCENE_VOICE_LOAD_WAIT_PHASE = 300,
         TITLE_SCENE_VOICE_LOAD_AD_WAIT_PHASE = 350,
         TITLE_SCENE_AD_WAIT_PHASE = 400,
+        TITLE_SCENE_QUIT_CHECK_WAIT_PHASE = 450,  // the back key's "quit the game?"
     };
 
     void Start() override;
@@ -44,6 +45,8 @@ public:
     void OnButtonUp(int no);
     void LRButtonClick(bool left) {}
     void OnTitleStart();
+    // Closes the menu or the other-games window, else asks whether to quit.
+    void OnBackKey() override;
 
     // Scene references.
     Menu* m_menu = nullptr;

@@ -151,3 +151,58 @@ TEST_F(AudioOutputTest, SourcesOnTheDeviceEndWhenTheDeviceIsDone) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(AudioOutputTest, MusicStreamsFromItsFileAndASuspensionHoldsEveryVoice) {
+    DriverScope driver("dummy");
+    engine::AudioSystem audio("", nullptr);
+    ASSERT_STREQ(audio.OutputName(), "sdl");
+    auto& out = dynamic_cast<engine::SdlAudioOutput&>(audio.Output());
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));  // the device's first pass
+
+    const std::string bgm = std::string(LOCKBOX_SOURCE_DIR) + "/assets/audio/bgm/";
+    auto title = engine::AudioClip::OpenStream(bgm + "bgm00_title.ogg", "title");
+    auto talk = engine::AudioClip::OpenStream(bgm + "bgm01_talk.ogg", "talk");
+    ASSERT_TRUE(title && talk);
+    EXPECT_TRUE(title->IsStreamed());
+    EXPECT_EQ(title->Frames(), 0u) << "nothing decoded up front";
+    EXPECT_NEAR(title->Length(), 50.5f, 0.5f);
+    EXPECT_EQ(engine::AudioClip::OpenStream(bgm + "missing.ogg", "missing"), nullptr);
+    EXPECT_EQ(LogCount("cannot open music 'missing'"), 1);
+
+    int music = out.Play(title, true, 0.5f);
+    ASSERT_NE(music, 0);
+    EXPECT_EQ(out.StreamVoice(), music);
+    EXPECT_EQ(Mix_PlayingMusic(), 1);
+    EXPECT_EQ(Mix_VolumeMusic(-1), engine::SdlAudioOutput::ChannelVolume(0.5f));
+    EXPECT_FALSE(out.Ended(music));
+
+    auto clip = engine::AudioClip::FromMemory(MakeWav(2.0), "long");
+    int a = out.Play(clip, false, 1), b = out.Play(clip, false, 1);
+    int chA = out.ChannelOf(a), chB = out.ChannelOf(b);
+    out.Pause(b);
+    out.Suspend(true);
+    EXPECT_EQ(Mix_Paused(chA), 1);
+    EXPECT_EQ(Mix_Paused(chB), 1);
+    EXPECT_EQ(Mix_PausedMusic(), 1);
+    out.Resume(b);
+    EXPECT_EQ(Mix_Paused(chB), 1) << "nothing plays while suspended";
+    out.Pause(b);
+    out.Suspend(false);
+    EXPECT_EQ(Mix_Paused(chA), 0);
+    EXPECT_EQ(Mix_Paused(chB), 1) << "paused on its own, it stays paused";
+    EXPECT_EQ(Mix_PausedMusic(), 0);
+    EXPECT_FALSE(out.Ended(music));
+
+    // One stream at a time: the next ends the one playing.
+    int next = out.Play(talk, false, 1);
+    ASSERT_NE(next, 0);
+    EXPECT_TRUE(out.Ended(music));
+    EXPECT_FALSE(out.Ended(next));
+    out.Stop(next);
+    EXPECT_TRUE(out.Ended(next));
+    EXPECT_EQ(Mix_PlayingMusic(), 0);
+}
+
+}  // namespace

@@ -3,7 +3,14 @@
 // order of deferred saves.
 #include <algorithm>
 
+#include <SDL_keycode.h>
+
 #include "../shell/ShellFixture.h"
+#include "engine/anim/Animator.h"
+#include "game/Memo.h"
+#include "shell/BOMatScript.h"
+#include "shell/Menu.h"
+#include "shell/PurposeWindow.h"
 #include "engine/ui/RawImage.h"
 #include "game/GameMainScene.h"
 #include "game/QuizBG.h"
@@ -247,6 +254,78 @@ TEST_F(GameSceneTest, TheEndingClearsTheGameAndShowsAnInterstitialOnlyTheFirstTi
         m_engine = std::make_unique<engine::Engine>(o);
     }
     SetAdFactory(nullptr);
+}
+
+// The back key (Escape) in each state of play: it closes what is open on top, does nothing
+// while a fade covers the screen, a view's action runs or a story plays, and otherwise opens the
+// menu.
+TEST_F(GameSceneTest, EscapeClosesWhatIsOpenElseOpensTheMenu) {
+    StartGame(3);
+    bool press = false;
+    m_engine->AddInputHook([&](engine::Engine& e) {
+        if (press) e.GetInput().Key(SDLK_ESCAPE, true);
+        press = false;
+    });
+    auto escape = [&] {
+        press = true;
+        Frames(1);
+    };
+    auto menuShown = [&] { return Obj("MenuBg")->ActiveSelf(); };
+    auto memoShown = [&] { return Find<engine::Animator>("Memo")->GetBool("Start"); };
+    GameMainScene* g = Game();
+
+    escape();
+    EXPECT_TRUE(menuShown()) << "in play, the menu opens";
+    escape();
+    EXPECT_FALSE(menuShown()) << "the open menu closes";
+
+    g->MemoButtonClick();
+    ASSERT_TRUE(Until([&] { return Obj("Memo")->GetComponent<engine::Animator>()->GetCurrentStateInfo(0).name == "MemoOpen"; }));
+    escape();
+    EXPECT_FALSE(memoShown()) << "the memo pad closes";
+    EXPECT_FALSE(menuShown());
+    ASSERT_TRUE(Until([&] { return Obj("Memo")->GetComponent<engine::Animator>()->GetCurrentStateInfo(0).name == "MemoClosed"; }));
+
+    ASSERT_TRUE(g->StartDetailWindow(GameMainScene::ITEM_ID(1)));
+    ASSERT_TRUE(Until([&] { return g->IsDetailWindow(); }));
+    escape();
+    EXPECT_FALSE(g->IsDetailWindow()) << "the detail window closes";
+    ASSERT_TRUE(Until([&] { return !g->IsDetailWindowOpen(); }));
+    EXPECT_FALSE(menuShown());
+
+    g->OnWarpButton();
+    ASSERT_TRUE(Obj("WarpBG")->ActiveSelf());
+    escape();
+    EXPECT_FALSE(Obj("WarpBG")->ActiveSelf()) << "the warp list closes";
+    EXPECT_FALSE(menuShown());
+
+    g->StartYNWindow("?");
+    auto* dialog = Find<PurposeWindow>("PurposeWindow");
+    ASSERT_TRUE(Until([&] { return dialog->m_status == PurposeWindow::PURPOSE_STATUS_BUTTON_WAIT; }));
+    escape();
+    ASSERT_TRUE(Until([&] { return g->GetWindowSelectButton() >= 0; }));
+    EXPECT_EQ(g->GetWindowSelectButton(), 1) << "a question is answered no";
+    EXPECT_FALSE(menuShown());
+
+    g->ClickNG(true);
+    escape();
+    EXPECT_FALSE(menuShown()) << "a view's action is running";
+    g->ClickNG(false);
+
+    g->StartBlackOut(0.5f);
+    escape();
+    EXPECT_FALSE(menuShown()) << "the fade layer covers the screen";
+    g->StartBWIn(0);
+    ASSERT_TRUE(Until([&] { return !Find<BOMatScript>("BOMat")->SwallowsInput(); }));
+
+    g->StartScript(2);
+    ASSERT_TRUE(Until([&] { return g->m_phase == 602; }));
+    escape();
+    EXPECT_FALSE(menuShown()) << "a story plays";
+
+    ASSERT_TRUE(PlayUntilIdle());
+    escape();
+    EXPECT_TRUE(menuShown()) << "back in play";
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "shell/CreditScene.h"
 #include "shell/Menu.h"
 #include "shell/ScreenRegistration.h"
+#include "shell/ShellRegistration.h"
 #include "shell/TitleScene.h"
 #include "state/GlobalData.h"
 #include "state/QueLanguage.h"
@@ -30,6 +31,7 @@ protected:
         static bool registered = false;
         if (!registered) {
             engine::RegisterEngineComponents();
+            RegisterShellComponents();  // the scene base the screens build on
             RegisterScreenComponents();
             registered = true;
         }

@@ -40,9 +40,11 @@ protected:
     // Press now (next frame's input) and release a frame later.
     void Tap() { m_tap = 2; }
     MainSceneClass* Main() { return Find<MainSceneClass>("MainSceneCamera"); }
-    ProbeScene* AddProbe() {
+    // A scene controller that plays the sound effects of these numbers.
+    ProbeScene* AddProbe(std::vector<int> sounds = {}) {
         engine::Object* o = m_engine->GetWorld().RootScene()->CreateRoot("Probe");
         auto* p = o->AddComponent<ProbeScene>();
+        p->m_sounds = std::move(sounds);
         Frames(1);  // Start finds the shared objects
         return p;
     }
@@ -217,6 +219,31 @@ TEST_F(Shell, MusicAskedAgainRunsOnAndStartsAgainAfterFadeStop) {
     Frames(1);
     EXPECT_EQ(Main()->GetBgmNo(), 0);
     EXPECT_LT(bgm->Time(), 0.1f);  // started again
+}
+
+TEST_F(Shell, MusicStreamsAndEachSceneDecodesOnlyTheSoundEffectsItPlays) {
+    ASSERT_TRUE(LoadMain());
+    Frames(1);
+    AwaitClips();
+    SoundChannels& ch = Main()->Channels();
+    for (int no = 0; no < 4; ++no) {
+        SoundClip music = ch.BgmClip(no);
+        ASSERT_TRUE(music) << "music " << no;
+        EXPECT_TRUE(music->IsStreamed()) << "music " << no;
+        EXPECT_GT(music->Length(), 10.0f) << "music " << no;
+        EXPECT_EQ(music->Frames(), 0u) << "music " << no << " was decoded whole";
+    }
+    // The boot scene plays only the dialog's confirm and cancel sounds.
+    ASSERT_TRUE(Until([&] { return m_engine->GetWorld().FindScene("BootScene") != nullptr; }));
+    Frames(1);
+    AwaitClips();
+    for (int no = 0; no < GLOBAL_SE_MAX; ++no)
+        EXPECT_EQ(bool(ch.SeClip(no)), no == GLOBAL_SE_OK_NO || no == GLOBAL_SE_CANCEL_NO) << "sound " << no;
+    AddProbe({GLOBAL_SE_OK_NO, GLOBAL_SE_KEY_NO, 99});
+    AwaitClips();
+    for (int no = 0; no < GLOBAL_SE_MAX; ++no)
+        EXPECT_EQ(bool(ch.SeClip(no)), no == GLOBAL_SE_OK_NO || no == GLOBAL_SE_CANCEL_NO || no == GLOBAL_SE_KEY_NO)
+            << "sound " << no;
 }
 
 class Dialog : public Shell {

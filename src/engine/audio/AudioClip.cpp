@@ -55,6 +55,30 @@ std::shared_ptr<AudioClip> AudioClip::FromMemory(std::vector<uint8_t> bytes, con
     return clip;
 }
 
+std::shared_ptr<AudioClip> AudioClip::OpenStream(const std::string& path, const std::string& name) {
+    std::shared_ptr<AudioClip> clip(new AudioClip());
+    clip->m_name = name;
+    clip->m_streamPath = path;
+    mixer_device::DecodeScope scope;
+    if (!scope.Ok()) {
+        Log("Audio: cannot open music '" + name + "': no decoder (" + scope.Error() + ")");
+        return nullptr;
+    }
+    Mix_Music* music = Mix_LoadMUS(path.c_str());
+    if (!music) {
+        Log("Audio: cannot open music '" + name + "': " + Mix_GetError());
+        return nullptr;
+    }
+    double seconds = Mix_MusicDuration(music);
+    Mix_FreeMusic(music);
+    if (!(seconds > 0)) {
+        Log("Audio: cannot open music '" + name + "': its length is unknown");
+        return nullptr;
+    }
+    clip->m_length = float(seconds);
+    return clip;
+}
+
 AudioClip::~AudioClip() {
     auto* chunk = static_cast<Mix_Chunk*>(m_native);
     mixer_device::ForgetChunk(chunk);

@@ -1,4 +1,6 @@
-// A decoded sound: from an OGG or WAV file, or from bytes in memory (the voice pack's clips).
+// A sound: decoded whole from an OGG or WAV file or from bytes in memory (sound effects, the voice
+// pack's clips), or streamed: only its file and length are known and the output decodes it while
+// it plays (music, which would take a tenth of a second and megabytes to decode whole).
 #pragma once
 
 #include <cstdint>
@@ -13,6 +15,8 @@ public:
     // Nothing (and one log line) when the data cannot be decoded.
     static std::shared_ptr<AudioClip> FromFile(const std::string& path);
     static std::shared_ptr<AudioClip> FromMemory(std::vector<uint8_t> bytes, const std::string& name);
+    // Reads only the file's headers (its length); nothing and one log line when it cannot be read.
+    static std::shared_ptr<AudioClip> OpenStream(const std::string& path, const std::string& name);
 
     ~AudioClip();
     AudioClip(const AudioClip&) = delete;
@@ -22,7 +26,10 @@ public:
     // Sample frames at the mixer rate (mixer_device::kRate).
     size_t Frames() const { return m_pcm.size() / 2; }
 
-    // The output's own decoded form (an SDL_mixer chunk); opaque to game code.
+    bool IsStreamed() const { return !m_streamPath.empty(); }
+    const std::string& StreamPath() const { return m_streamPath; }
+
+    // The output's own decoded form (an SDL_mixer chunk; none for a stream); opaque to game code.
     void* Native() const { return m_native; }
 
 private:
@@ -31,6 +38,7 @@ private:
     float m_length = 0;
     void* m_native = nullptr;
     std::vector<int16_t> m_pcm;  // interleaved stereo at the mixer rate
+    std::string m_streamPath;
 };
 
 }  // namespace engine

@@ -24,6 +24,9 @@ public:
     virtual void Resume(int voice) = 0;
     virtual void SetGain(int voice, float gain) = 0;
     virtual bool Ended(int voice) const = 0;
+    // Holds every voice (the game is suspended) or lets them go again; a voice paused on its own
+    // stays paused.
+    virtual void Suspend(bool suspended) = 0;
 };
 
 struct AudioOutputEntry {

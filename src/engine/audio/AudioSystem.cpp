@@ -66,6 +66,22 @@ std::shared_ptr<AudioClip> AudioSystem::LoadClip(const std::string& address) {
     return clip;
 }
 
+std::shared_ptr<AudioClip> AudioSystem::OpenStream(const std::string& address) {
+    std::string path = PathOf(address);
+    if (path.empty()) return nullptr;
+    auto& slot = m_streams[path];
+    if (auto clip = slot.lock()) return clip;
+    auto clip = AudioClip::OpenStream(path, address);
+    slot = clip;
+    return clip;
+}
+
+void AudioSystem::SetSuspended(bool suspended) {
+    if (suspended == m_suspended) return;
+    m_suspended = suspended;
+    m_output->Suspend(suspended);
+}
+
 void AudioSystem::LoadClipAsync(const std::string& address, std::function<void(std::shared_ptr<AudioClip>)> done) {
     std::string path = PathOf(address);
     auto result = std::make_shared<std::shared_ptr<AudioClip>>();

@@ -33,6 +33,14 @@ public:
     // The same, decoded on the asset worker (long music takes a tenth of a second and more);
     // done runs on the main thread in a later frame, also when the clip was already loaded.
     void LoadClipAsync(const std::string& address, std::function<void(std::shared_ptr<AudioClip>)> done);
+    // A streamed clip (music): only the file's headers are read, here and now; it is decoded
+    // while it plays. One stream plays at a time on the sound device.
+    std::shared_ptr<AudioClip> OpenStream(const std::string& address);
+
+    // While the game is suspended (window minimised or unfocused) every voice is held; resuming
+    // lets go of all but those paused one by one.
+    void SetSuspended(bool suspended);
+    bool Suspended() const { return m_suspended; }
 
 private:
     // The file of an address; empty (and one log line) when there is none.
@@ -40,7 +48,8 @@ private:
     std::unique_ptr<AudioOutput> m_output;
     AudioMixer m_mixer;
     Assets* m_assets;
-    std::unordered_map<std::string, std::weak_ptr<AudioClip>> m_clips;
+    std::unordered_map<std::string, std::weak_ptr<AudioClip>> m_clips, m_streams;
+    bool m_suspended = false;
 };
 
 }  // namespace engine

@@ -22,6 +22,9 @@ public:
     void Resume(int voice) override;
     void SetGain(int voice, float gain) override;
     bool Ended(int voice) const override { return !m_voices.count(voice); }
+    // Frame-timed voices hold by themselves while no frames run; the flag is for tests.
+    void Suspend(bool suspended) override { m_suspended = suspended; }
+    bool Suspended() const { return m_suspended; }
 
     struct Voice {
         std::shared_ptr<AudioClip> clip;
@@ -34,6 +37,7 @@ public:
 private:
     std::map<int, Voice> m_voices;
     int m_next = 1;
+    bool m_suspended = false;
 };
 
 }  // namespace engine

@@ -24,6 +24,7 @@ std::unique_ptr<AudioOutput> SdlAudioOutput::Open(std::string& error) {
 }
 
 SdlAudioOutput::~SdlAudioOutput() {
+    EndStream();
     Mix_HaltChannel(-1);
     m_channels.clear();
     mixer_device::Detach(true);
@@ -42,7 +43,49 @@ int SdlAudioOutput::FreeChannel() {
     return m_channels.size() > first ? int(first) : -1;
 }
 
+int SdlAudioOutput::PlayStream(const std::shared_ptr<AudioClip>& clip, bool loop, float gain) {
+    EndStream();
+    Mix_Music* music = Mix_LoadMUS(clip->StreamPath().c_str());
+    if (!music) {
+        Log("Audio: cannot open music '" + clip->Name() + "': " + Mix_GetError());
+        return 0;
+    }
+    Mix_VolumeMusic(ChannelVolume(gain));
+    if (Mix_PlayMusic(music, loop ? -1 : 1) != 0) {
+        Log("Audio: cannot play '" + clip->Name() + "': " + Mix_GetError());
+        Mix_FreeMusic(music);
+        return 0;
+    }
+    if (m_suspended) Mix_PauseMusic();
+    m_stream = music;
+    m_streamVoice = m_next++;
+    m_streamPaused = false;
+    return m_streamVoice;
+}
+
+void SdlAudioOutput::EndStream() {
+    if (!m_stream) return;
+    Mix_HaltMusic();
+    Mix_FreeMusic(static_cast<Mix_Music*>(m_stream));
+    m_stream = nullptr;
+    m_streamVoice = 0;
+}
+
+void SdlAudioOutput::Suspend(bool suspended) {
+    if (suspended == m_suspended) return;
+    m_suspended = suspended;
+    if (suspended) {
+        Mix_Pause(-1);
+        if (m_stream) Mix_PauseMusic();
+        return;
+    }
+    for (size_t i = 0; i < m_channels.size(); ++i)
+        if (m_channels[i].voice && !m_channels[i].paused) Mix_Resume(int(i));
+    if (m_stream && !m_streamPaused) Mix_ResumeMusic();
+}
+
 int SdlAudioOutput::Play(const std::shared_ptr<AudioClip>& clip, bool loop, float gain) {
+    if (clip && clip->IsStreamed()) return PlayStream(clip, loop, gain);
     if (!clip || !clip->Native()) return 0;
     int ch = FreeChannel();
     if (ch < 0) {
@@ -54,10 +97,12 @@ int SdlAudioOutput::Play(const std::shared_ptr<AudioClip>& clip, bool loop, floa
         Log("Audio: cannot play '" + clip->Name() + "': " + Mix_GetError());
         return 0;
     }
+    if (m_suspended) Mix_Pause(ch);
     Channel& c = m_channels[size_t(ch)];
     if (c.voice) m_voiceChannel.erase(c.voice);
     c.voice = m_next++;
     c.clip = clip;
+    c.paused = false;
     m_voiceChannel[c.voice] = ch;
     return c.voice;
 }
@@ -69,6 +114,7 @@ int SdlAudioOutput::ChannelOf(int voice) const {
 }
 
 void SdlAudioOutput::Stop(int voice) {
+    if (voice && voice == m_streamVoice) return EndStream();
     int ch = ChannelOf(voice);
     if (ch < 0) return;
     Mix_HaltChannel(ch);
@@ -77,18 +123,33 @@ void SdlAudioOutput::Stop(int voice) {
 }
 
 void SdlAudioOutput::Pause(int voice) {
-    if (int ch = ChannelOf(voice); ch >= 0) Mix_Pause(ch);
+    if (voice && voice == m_streamVoice) {
+        m_streamPaused = true;
+        Mix_PauseMusic();
+    } else if (int ch = ChannelOf(voice); ch >= 0) {
+        m_channels[size_t(ch)].paused = true;
+        Mix_Pause(ch);
+    }
 }
 
 void SdlAudioOutput::Resume(int voice) {
-    if (int ch = ChannelOf(voice); ch >= 0) Mix_Resume(ch);
+    if (voice && voice == m_streamVoice) {
+        m_streamPaused = false;
+        if (!m_suspended) Mix_ResumeMusic();
+    } else if (int ch = ChannelOf(voice); ch >= 0) {
+        m_channels[size_t(ch)].paused = false;
+        if (!m_suspended) Mix_Resume(ch);
+    }
 }
 
 void SdlAudioOutput::SetGain(int voice, float gain) {
-    if (int ch = ChannelOf(voice); ch >= 0) Mix_Volume(ch, ChannelVolume(gain));
+    if (voice && voice == m_streamVoice) Mix_VolumeMusic(ChannelVolume(gain));
+    else if (int ch = ChannelOf(voice); ch >= 0) Mix_Volume(ch, ChannelVolume(gain));
 }
 
 bool SdlAudioOutput::Ended(int voice) const {
+    // A paused stream still counts as playing.
+    if (voice && voice == m_streamVoice) return !Mix_PlayingMusic();
     int ch = ChannelOf(voice);
     // A paused channel still counts as playing.
     return ch < 0 || !Mix_Playing(ch);

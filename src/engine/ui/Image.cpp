@@ -56,7 +56,8 @@ bool Image::CoversScreen(const Renderer& r) const {
     Rect lr = o->LocalRect();
     Vec2 p0 = r.WorldToPixel(xf.Apply({lr.x, lr.y + lr.h}));  // top-left
     Vec2 p1 = r.WorldToPixel(xf.Apply({lr.x + lr.w, lr.y}));  // bottom-right
-    return p0.x <= 0.5f && p0.y <= 0.5f && p1.x >= r.Width() - 0.5f && p1.y >= r.Height() - 0.5f;
+    Renderer::PixelRect a = r.VisibleArea();  // the letterbox's bars are painted anyway
+    return p0.x <= a.x + 0.5f && p0.y <= a.y + 0.5f && p1.x >= a.x + a.w - 0.5f && p1.y >= a.y + a.h - 0.5f;
 }
 
 void Image::SetNativeSize() {
