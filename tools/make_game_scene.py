@@ -102,9 +102,20 @@ def build_object(entry, parent_rect, view_path, extra_children=()):
     return o
 
 
-def hotspot_object(spot, rect_of_parent, view_path):
+def grid_rects(spots, area=(40, 60, 460, 420)):
+    """Until the art gives them rectangles, hotspots share the view in a grid, in their order."""
+    n = len(spots)
+    cols = min(n, 4) or 1
+    rows = (n + cols - 1) // cols or 1
+    x0, y0, w, h = area
+    cw, ch = w / cols, h / rows
+    return {s["name"]: [round(x0 + cw * (i % cols) + 6), round(y0 + ch * (i // cols) + 6), round(cw - 12), round(ch - 12)]
+            for i, s in enumerate(spots)}
+
+
+def hotspot_object(spot, rect_of_parent, view_path, fallback=None):
     name = spot["name"]
-    rect = spot.get("rect", DEFAULT_RECT)
+    rect = spot.get("rect") or (fallback or {}).get(name, DEFAULT_RECT)
     pos, size = local_rect(rect, rect_of_parent)
     if name == "Door":
         op, arg = "DoorClick", 0
@@ -202,15 +213,16 @@ def view_object(view, catalog):
     def build(entry, parent_rect, prefix):
         p = prefix + entry["name"]
         rect = entry.get("rect", parent_rect or DEFAULT_RECT)
-        extra = [hotspot_object(s, rect, path) for s in inside.get(p, [])]
+        extra = [hotspot_object(s, rect, path, fallback) for s in inside.get(p, [])]
         o = build_object(dict(entry, children=[]), parent_rect, path, [])
         kids = [build(c, rect, p + "/") for c in entry.get("children", [])] + extra
         if kids:
             o["children"] = kids
         return o
 
-    back = [hotspot_object(s, None, path) for s in view.get("hotspots", []) if not s.get("parent") and s.get("order") == "back"]
-    front = [hotspot_object(s, None, path) for s in view.get("hotspots", []) if not s.get("parent") and s.get("order") != "back"]
+    fallback = grid_rects([s for s in view.get("hotspots", []) if "rect" not in s])
+    back = [hotspot_object(s, None, path, fallback) for s in view.get("hotspots", []) if not s.get("parent") and s.get("order") == "back"]
+    front = [hotspot_object(s, None, path, fallback) for s in view.get("hotspots", []) if not s.get("parent") and s.get("order") != "back"]
     children = back + [build(e, None, "") for e in entries] + front
     cls = view.get("class", "QuizBG")
     quiz = {"type": cls, "leftBg": view["left"], "rightBg": view["right"], "backBg": view["back"]}
