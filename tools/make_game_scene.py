@@ -127,6 +127,9 @@ def hotspot_object(spot, rect_of_parent, view_path, fallback=None):
     children = []
     for k, sym in enumerate(spot.get("symbols", [])):
         children.append(obj(f"Symbol{k}", (0, 0), size, [image(sym, ray=False)], active=(k == 0)))
+    if spot.get("dial") == "cycle" and not spot.get("symbols"):
+        # Until the art gives the dial its symbols, it counts in digits.
+        children = [obj(f"Symbol{k}", (0, 0), size, [text(str(k), 48, "#2A2118")], active=(k == 0)) for k in range(10)]
     if spot.get("dial") == "text":
         style = spot.get("label", {})
         children.append(obj("Label", (0, 0), size, [text("", style.get("size", 56), style.get("color", "#2A2118"))]))

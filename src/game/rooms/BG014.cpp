@@ -7,6 +7,8 @@ using F = GlobalData::FLAG_ID;
 
 void BG014::StartDraw() {
     RoomView::StartDraw();
+    // The top drawer holds two pictures: the book until it is taken, the card after the clear.
+    SetActive(m_upItem, !IsFlag(F::FLAG_ID_BG014_UP_ITEM));
     SetActive(m_upItem2, IsClear() && !IsFlag(F::FLAG_ID_BG014_UP_ITEM2));
 }
 
