@@ -715,12 +715,14 @@ def view32(v):
     pal = STUDY
     defs = wall_defs(pal) + [lin("porcelain", [(0, "#FFFFFF"), (0.7, "#DFE6EE"), (1, "#A9B6C6")], 1, 1),
                              lin("canvas", [(0, "#3C4658"), (1, "#262C38")]),
+                             rad("spot", [(0, "#FFF2C0", 0.28), (1, "#FFF2C0", 0)]),
                              lin("gilt", [(0, "#F2D68A"), (0.5, "#C9963E"), (1, "#8A6226")], 1, 1)]
     body = [rect(0, 0, 540, 540, "url(#wall)"),
             shadow(276, 288, 260, 210, 0.6),
             rect(36, 66, 468, 408, "url(#gilt)", "#5A3E16", 4, 6),
             rect(52, 82, 436, 376, None, "#8A6226", 3, 3),
             rect(62, 92, 416, 356, "url(#canvas)", "#3A2A12", 3),
+            ellipse(270, 250, 200, 150, "url(#spot)"),
             # the table with a cloth over its edge, a pear and grapes in front of the rack
             rect(62, 352, 416, 96, "#6E4A2C"), rect(62, 352, 416, 10, "#8A6040"),
             path("M62 362 H478 V396 C420 414 360 386 300 402 C240 418 160 390 62 410 Z", "#D9CDB0", op=0.9),
@@ -953,14 +955,14 @@ def view33(v):
     body = living_wall()
     # kitchen archway in the left corner
     ax, ay, aw, ah = 56, 104, 100, 320
-    body += [rect(ax - 12, ay - 12, aw + 24, ah + 12, "#E9E1CC", LIVING["edge"], 3, 50),
-             path(f"M{ax} {ay + ah} V{ay + 44} C{ax} {ay + 10} {ax + aw} {ay + 10} {ax + aw} {ay + 44} V{ay + ah} Z", KITCHEN["wall"])]
-    inner = kitchen_beyond(ax, ay, aw, ah)
-    body += [group(inner)]
+    body += [group(kitchen_beyond(ax, ay, aw, ah))]
     body += [path(f"M{ax - 12} {ay + ah} V{ay + 40} C{ax - 12} {ay - 16} {ax + aw + 12} {ay - 16} {ax + aw + 12} {ay + 40} V{ay + ah} "
                   f"H{ax + aw} V{ay + 44} C{ax + aw} {ay + 10} {ax} {ay + 10} {ax} {ay + 44} V{ay + ah} Z", "#E9E1CC", LIVING["edge"], 3),
              path(f"M{ax - 12} {ay - 12} H{ax + aw + 12} V{ay + 40} C{ax + aw + 12} {ay - 16} {ax - 12} {ay - 16} {ax - 12} {ay + 40} Z",
                   LIVING["wall"])]
+    # a rug in front of the TV
+    body += [ellipse(292, 492, 196, 34, "#8A3E3A", INK, 3), ellipse(292, 492, 170, 24, None, "#E8C872", 3),
+             ellipse(292, 492, 120, 14, "#A0504A", "#E8C872", 2)]
     # a clock above the TV
     body += [circle(244, 110, 30, "#F4EEDC", "#3A2A12", 4), path("M244 110 V88 M244 110 L258 118", None, "#3A2A12", 3),
              circle(244, 110, 3, "#3A2A12")]
@@ -1068,7 +1070,7 @@ def view70(v):
              rect(sx + 46, sy + 50, 10, 16, "#B0413E", "#3A1A14", 1.5, 2), rect(sx + 60, sy + 46, 10, 20, "#4A7A9A", "#1A2A3A", 1.5, 2),
              rect(sx + 74, sy + 52, 10, 14, "#C9A24A", "#3A2A12", 1.5, 2)]
     ax, ay, aw, ah = 394, 104, 92, 320
-    body += [rect(ax - 12, ay - 12, aw + 24, ah + 12, "#E9E1CC", LIVING["edge"], 3, 50), group(kitchen_beyond(ax, ay, aw, ah)),
+    body += [group(kitchen_beyond(ax, ay, aw, ah)),
              path(f"M{ax - 12} {ay + ah} V{ay + 40} C{ax - 12} {ay - 16} {ax + aw + 12} {ay - 16} {ax + aw + 12} {ay + 40} V{ay + ah} "
                   f"H{ax + aw} V{ay + 44} C{ax + aw} {ay + 10} {ax} {ay + 10} {ax} {ay + 44} V{ay + ah} Z", "#E9E1CC", LIVING["edge"], 3),
              path(f"M{ax - 12} {ay - 12} H{ax + aw + 12} V{ay + 40} C{ax + aw + 12} {ay - 16} {ax - 12} {ay - 16} {ax - 12} {ay + 40} Z",
