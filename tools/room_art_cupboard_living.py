@@ -8,7 +8,8 @@ its hotspots and state objects, so a hotspot always sits on what it stands for. 
   assets/art/rooms/viewNNN/*.svg      its state objects and dial symbols
   assets/game/house.json              the layout fields of these views only (art, rects, sprites,
                                       symbols, labels, texts); the logic fields are left as they are
-Then run tools/make_game_scene.py. Run from anywhere: python3 tools/room_art_cupboard_living.py
+Then run tools/make_game_scene.py. Run from anywhere: python3 tools/room_art_cupboard_living.py [VIEW ...]
+With --check it writes nothing and fails, naming the file, when the committed pictures or map differ.
 
 The game's SVG rasteriser draws no text, clip paths, masks or filters: letters come from text
 objects in the map, shadows are translucent shapes, and a symbol drawn past the edge of its canvas
@@ -560,8 +561,6 @@ def view27(v):
         body += [rect(x - 10, 180, 108, 180, "#2E343C", "#1E2228", 3, 12),
                  rect(x - 4, 186, 96, 168, "#16191E", rx=8),
                  path(f"M{x + 44} 372 l-10 12 h20 z", "#2E343C")]
-        if k == 3:
-            body.append(circle(x + 44, 400, 5, "#2E343C"))
         v.hotspots[f"Hotspot{k}"] = spot(R(x, 190, 88, 160), symbols=[f"{ROOMS}/view027/{n}.svg" for n in ("Leaf", "Fish", "Bird", "Flower")])
     v.background(body, defs)
     tile_defs = [lin("tile", [(0, "#FFFBEF"), (0.7, "#EFE6CF"), (1, "#C9BC9A")])]
@@ -1415,9 +1414,9 @@ def apply(view, v):
     view.pop("art", None)  # the default name, art/rooms/viewNNN.svg
 
 
-def main(argv):
-    only = [int(a) for a in argv] or VIEWS
-    house = json.load(open(HOUSE))
+def build(only, house):
+    """Draws the views into {file: text} and applies their layout to the map (in place)."""
+    files = {}
     by_no = {v["view"]: v for v in house["views"]}
     for no in only:
         if no not in DRAW:
@@ -1425,16 +1424,41 @@ def main(argv):
         v = View(no)
         DRAW[no](v)
         apply(by_no[no], v)
+        files.update(v.files)
+    return files
+
+
+def main(argv):
+    check = "--check" in argv
+    only = [int(a) for a in argv if a != "--check"] or VIEWS
+    house = json.load(open(HOUSE))
+    files = build(only, house)
+    if check:
+        # The committed pictures and map must be what this file draws: a hand edit to one of
+        # them would be lost on the next run, and the checks in apply() would not have seen it.
+        stale = [rel for rel, text in files.items()
+                 if not os.path.exists(os.path.join(ROOT, "assets", rel)) or open(os.path.join(ROOT, "assets", rel)).read() != text]
+        folders = {os.path.dirname(rel) for rel in files if rel.count("/") > 2}
+        for folder in folders:
+            for name in os.listdir(os.path.join(ROOT, "assets", folder)):
+                if f"{folder}/{name}" not in files:
+                    stale.append(f"{folder}/{name} (not drawn here)")
+        if open(HOUSE).read() != compactjson.dumps(house):
+            stale.append("game/house.json (the layout of these views)")
+        for rel in stale:
+            print(f"assets/{rel}: differs from what tools/room_art_cupboard_living.py draws; run it and commit")
+        return 1 if stale else 0
+    for no in only:
         folder = os.path.join(ROOT, "assets", ROOMS, f"view{no:03d}")
         if os.path.isdir(folder):
             for stale in os.listdir(folder):
-                if f"{ROOMS}/view{no:03d}/{stale}" not in v.files:
+                if f"{ROOMS}/view{no:03d}/{stale}" not in files:
                     os.remove(os.path.join(folder, stale))
-        for rel, text in v.files.items():
-            full = os.path.join(ROOT, "assets", rel)
-            os.makedirs(os.path.dirname(full), exist_ok=True)
-            with open(full, "w") as fh:
-                fh.write(text)
+    for rel, text in files.items():
+        full = os.path.join(ROOT, "assets", rel)
+        os.makedirs(os.path.dirname(full), exist_ok=True)
+        with open(full, "w") as fh:
+            fh.write(text)
     with open(HOUSE, "w") as fh:
         fh.write(compactjson.dumps(house))
     print(f"drew views {only}")
