@@ -151,11 +151,6 @@ def grain(x, y, w, h, color, n=5, op=0.18, seed=0):
     return "".join(out)
 
 
-def wood_panel(x, y, w, h, base, rx=6, stroke=INK, sw=3.5, seed=0):
-    return (rect(x, y, w, h, base, stroke, sw, rx) + grain(x, y, w, h, dark(base, 0.4), max(3, int(h / 40)), seed=seed)
-            + shade_bands(x, y, w, h, rx))
-
-
 def inset_panel(x, y, w, h, base):
     """A raised panel of a door: a darker frame line and a light edge."""
     return (rect(x, y, w, h, dark(base, 0.08), dark(base, 0.45), 2.5, 4)
@@ -178,7 +173,7 @@ def wall_bg(pal, floor_y=440, cornice=True):
     return out
 
 
-def wall_defs(pal, floor_y=440):
+def wall_defs(pal):
     return BRASS_DEFS + [lin("wall", [(0, light(pal["wall"], 0.08)), (1, pal["shade"])]),
                          lin("floor", [(0, dark(pal["floor"], 0.15)), (1, light(pal["floor"], 0.12))])]
 
@@ -345,7 +340,7 @@ def note_paper(x, y, w, rot=-3):
 
 @draws(24)
 def view24(v):
-    pal = STUDY
+    """Inside the cupboard door, close: the note with the dial colours in order."""
     defs = BRASS_DEFS + [lin("door", [(0, light(CUP_WOOD, 0.08)), (1, dark(CUP_WOOD, 0.12))], 1, 0)]
     body = [rect(0, 0, 540, 540, "url(#door)"),
             grain(0, 0, 540, 540, dark(CUP_WOOD, 0.4), 12, 0.16),
@@ -404,7 +399,7 @@ def dish_lock_plate(cx, cy, s=1.0):
 
 
 def map_lock_plate(cx, cy, s=1.0):
-    """The map box's lock plate: iron, four symbol tiles, a compass rose stamped beside them."""
+    """The map box's lock plate: iron, with the four symbol tiles in their first position."""
     w, h = 230 * s, 86 * s
     x, y = cx - w / 2, cy - h / 2
     out = [rect(x, y, w, h, "#5C6470", "#1E2228", 3, 8 * s),
@@ -451,8 +446,8 @@ def view25(v):
         v.sprite(f"Digit{d}", 80, 138, w, wheel_defs)
 
 
-def cupboard_interior(v, x, y, w, h):
-    """The open cupboard's inside: back wall, two shelves, the map box above and the dish box below."""
+def cupboard_interior(x, y, w, h):
+    """The open cupboard's inside: the dark back and sides, two shelves."""
     out = [rect(x, y, w, h, CUP_INNER, INK, 3),
            rect(x, y, w, 18, "#000000", op=0.35), rect(x, y, 16, h, "#000000", op=0.3),
            rect(x + w - 16, y, 16, h, "#000000", op=0.2)]
@@ -480,7 +475,7 @@ def view29(v):
     ox, oy, ow, oh = 40, 60, DX + DW - 40, DH + 24
     lx = lambda x: x - ox
     ly = lambda y: y - oy
-    inner = cupboard_interior(v, lx(DX), ly(DY), DW, DH)
+    inner = cupboard_interior(lx(DX), ly(DY), DW, DH)
     # map box on the upper shelf, dish box on the lower one (as in 28 and 26)
     ub = (DX + 40, DY + 72, 176, 104)
     lb = (DX + 40, DY + 254, 176, 104)
@@ -647,7 +642,7 @@ LIGHT_CONE = rad("pool", [(0, "#FFF2C0", 0.6), (0.6, "#FFE9A0", 0.25), (1, "#FFE
 def view31(v):
     """Two small drawers in a low chest under a lamp; the right one carries the six-dial lock."""
     pal = STUDY
-    defs = wall_defs(pal, 460)
+    defs = wall_defs(pal)
     X, Y, W, H = 60, 300, 420, 170
     body = wall_bg(pal, 470)
     body += lamp(270, Y)
@@ -714,8 +709,7 @@ def view32(v):
     pal = STUDY
     defs = wall_defs(pal) + [lin("porcelain", [(0, "#FFFFFF"), (0.7, "#DFE6EE"), (1, "#A9B6C6")], 1, 1),
                              lin("canvas", [(0, "#3C4658"), (1, "#262C38")]),
-                             rad("spot", [(0, "#FFF2C0", 0.28), (1, "#FFF2C0", 0)]),
-                             lin("gilt", [(0, "#F2D68A"), (0.5, "#C9963E"), (1, "#8A6226")], 1, 1)]
+                             rad("spot", [(0, "#FFF2C0", 0.28), (1, "#FFF2C0", 0)]), GILT]
     body = [rect(0, 0, 540, 540, "url(#wall)"),
             shadow(276, 288, 260, 210, 0.6),
             rect(36, 66, 468, 408, "url(#gilt)", "#5A3E16", 4, 6),
@@ -944,8 +938,8 @@ BUTTON_ORDER_69 = [2, 1, 1, 2, 2]   # right, middle, middle, right, right
 # ---------------------------------------------------------------------------------------------
 # The living room walls (33, 37, 60, 70)
 
-def living_defs(floor_y=440):
-    return wall_defs(LIVING, floor_y) + [GILT]
+def living_defs():
+    return wall_defs(LIVING) + [GILT]
 
 
 @draws(33)
