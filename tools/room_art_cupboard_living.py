@@ -862,15 +862,19 @@ def chess_table(x, y, w, h, board=True):
     out = [shadow(x + w / 2, y + h + 4, w * 0.55, 12)]
     top = y + h * 0.22
     if board:
+        # the board seen from a little above: a trapezoid of 4 x 4 squares, the far row narrower
         bw = w * 0.78
         bx = x + (w - bw) / 2
-        out += [poly([(bx + 16, y), (bx + bw - 16, y), (bx + bw, top - 4), (bx, top - 4)], "#9A6A40", INK, 2.5)]
-        for k in range(1, 4):
-            t = k / 4
-            out.append(path(f"M{f(bx + 16 + (bw - 32) * t)} {f(y)} L{f(bx + bw * t)} {f(top - 4)}", None, "#D9B27A", 2))
-            yy = y + (top - 4 - y) * t
-            inset = 16 * (1 - t)
-            out.append(path(f"M{f(bx + inset)} {f(yy)} H{f(bx + bw - inset)}", None, "#D9B27A", 2))
+        far, near = (bx + 16, bx + bw - 16), (bx, bx + bw)
+        def corner(r, c):
+            t = r / 4
+            left, right = far[0] + (near[0] - far[0]) * t, far[1] + (near[1] - far[1]) * t
+            return left + (right - left) * c / 4, y + (top - 4 - y) * t
+        for r in range(4):
+            for c in range(4):
+                out.append(poly([corner(r, c), corner(r, c + 1), corner(r + 1, c + 1), corner(r + 1, c)],
+                                "#9A6A40" if (r + c) % 2 else "#D9B27A"))
+        out.append(poly([corner(0, 0), corner(0, 4), corner(4, 4), corner(4, 0)], None, INK, 2.5))
     out += [rect(x - 8, top - 6, w + 16, 14, light(SIDEBOARD, 0.15), INK, 3, 3),
             rect(x, top + 8, w, h * 0.3, SIDEBOARD, INK, 3, 3)]
     dw = (w - 36) / 2
