@@ -1220,6 +1220,413 @@ def view066():
                          for i in range(4)})
 
 
+
+# ---------------------------------------------------------------------------------------------
+# The south wall (18): the bookcase with its two locked glass shelves (19, 20) and its top (21,
+# 22), and the computer (67).
+
+CASE = (40, 88, 260, 338)             # the bookcase's body
+SHELF_LEFT = (54, 262, 114, 152)      # the glass doors of the lower shelves
+SHELF_RIGHT = (172, 262, 114, 152)
+MONITOR = (334, 150, 152, 116)
+BOOK_SYMBOLS = ("triangle", "square", "circle", "star")   # the right shelf's code: 1, 2, 0, 3
+SHELF_SYMBOLS_19 = ("circle", "triangle", "square", "star")
+SHELF_SYMBOLS_20 = ("moon", "sun", "cloud", "raindrop")
+BOOK_COLOURS = ("#8E3B32", "#3E5A7A", "#5B6E3A", "#C9A46C", "#6E4A7A", "#B86B3C", "#2E4B5A", "#A0463A")
+
+
+def book_spines(x0, y0, x1, height, seed=0, lean=True):
+    """A row of books standing on a shelf whose top is y0 (the books stand on it)."""
+    o = []
+    x = x0
+    k = seed
+    while x < x1 - 12:
+        w = 12 + (k * 7) % 11
+        h = height - (k * 13) % 22
+        if x + w > x1:
+            break
+        col = BOOK_COLOURS[k % len(BOOK_COLOURS)]
+        o.append(rect(x, y0 - h, w, h, col, "#2A1A10", 1.5, rx=1.5))
+        o.append(rect(x + 2, y0 - h + 8, w - 4, 3, "#F3EBD9", op=0.5))
+        o.append(rect(x + 2, y0 - 14, w - 4, 3, "#F3EBD9", op=0.35))
+        x += w + 1
+        k += 1
+    if lean and x < x1 - 30:
+        o.append(f'<g transform="rotate(-18 {f(x + 4)} {f(y0)})">' + rect(x + 4, y0 - height + 6, 16, height - 6, "#5B6E3A", "#2A1A10", 1.5, rx=1.5) + "</g>")
+    return "".join(o)
+
+
+def pot(cx, base, s=1.0, lid=True):
+    """The lidded pot on the bookcase: blue glaze, a brass knob on the lid."""
+    o = [shadow(cx, base, 46 * s, 7 * s)]
+    body = (f"M{f(cx - 30 * s)} {f(base - 62 * s)} Q{f(cx - 52 * s)} {f(base - 40 * s)} {f(cx - 38 * s)} {f(base - 6 * s)} "
+            f"Q{f(cx)} {f(base + 2 * s)} {f(cx + 38 * s)} {f(base - 6 * s)} Q{f(cx + 52 * s)} {f(base - 40 * s)} {f(cx + 30 * s)} {f(base - 62 * s)} Z")
+    o.append(path(body, "url(#ceramic)", "#16303F", 3 * s))
+    o.append(path(f"M{f(cx - 40 * s)} {f(base - 36 * s)} Q{f(cx)} {f(base - 28 * s)} {f(cx + 40 * s)} {f(base - 36 * s)}", stroke="#E8C872", sw=3 * s))
+    o.append(path(f"M{f(cx - 26 * s)} {f(base - 52 * s)} Q{f(cx - 36 * s)} {f(base - 34 * s)} {f(cx - 28 * s)} {f(base - 14 * s)}", stroke="#FFFFFF", sw=3 * s, op=0.35))
+    o.append(ellipse(cx, base - 62 * s, 31 * s, 6 * s, "#24475E", "#16303F", 2 * s))
+    if lid:
+        o.append(path(f"M{f(cx - 33 * s)} {f(base - 62 * s)} Q{f(cx - 30 * s)} {f(base - 84 * s)} {f(cx)} {f(base - 86 * s)} "
+                      f"Q{f(cx + 30 * s)} {f(base - 84 * s)} {f(cx + 33 * s)} {f(base - 62 * s)} Z", "url(#ceramic)", "#16303F", 3 * s))
+        o.append(circle(cx, base - 90 * s, 7 * s, "url(#brass)", BRASS_DARK, 2 * s))
+    return "".join(o)
+
+
+def book_stand(cx, base, s=1.0):
+    """A slanted wooden book stand (a small lectern)."""
+    o = [shadow(cx, base, 70 * s, 8 * s)]
+    o.append(path(f"M{f(cx - 62 * s)} {f(base)} L{f(cx - 50 * s)} {f(base - 40 * s)} H{f(cx + 50 * s)} L{f(cx + 62 * s)} {f(base)} Z", "url(#woodDark)", EDGE, 3 * s))
+    o.append(path(f"M{f(cx - 72 * s)} {f(base - 36 * s)} L{f(cx - 58 * s)} {f(base - 92 * s)} H{f(cx + 58 * s)} L{f(cx + 72 * s)} {f(base - 36 * s)} Z", "url(#wood)", EDGE, 3 * s))
+    o.append(rect(cx - 76 * s, base - 42 * s, 152 * s, 9 * s, "url(#woodDark)", EDGE, 2 * s, rx=3 * s))
+    return "".join(o)
+
+
+def open_book(w, h, symbols, cover=True):
+    """The book lying open: leather cover, two pages, two symbols on each page."""
+    o = []
+    if cover:
+        o.append(path(f"M0 {f(h * 0.12)} Q{f(w * 0.25)} 0 {f(w * 0.5)} {f(h * 0.1)} Q{f(w * 0.75)} 0 {f(w)} {f(h * 0.12)} V{f(h)} "
+                      f"Q{f(w * 0.75)} {f(h * 0.88)} {f(w * 0.5)} {f(h * 0.98)} Q{f(w * 0.25)} {f(h * 0.88)} 0 {f(h)} Z", "url(#leather)", "#3A150F", w * 0.01))
+    px, py, pw, ph = w * 0.04, h * 0.1, w * 0.92, h * 0.82
+    for side in (0, 1):
+        x0 = px + side * pw / 2
+        x1 = x0 + pw / 2
+        top = py + h * 0.04
+        d = (f"M{f(x0)} {f(top)} Q{f((x0 + x1) / 2)} {f(top - h * 0.08)} {f(x1)} {f(top + (h * 0.02 if side == 0 else -h * 0.0))} "
+             f"V{f(py + ph)} Q{f((x0 + x1) / 2)} {f(py + ph - h * 0.08)} {f(x0)} {f(py + ph)} Z")
+        o.append(path(d, "url(#paper)", "#8A7350", w * 0.006))
+    o.append(path(f"M{f(w / 2)} {f(py)} V{f(py + ph)}", stroke="#8A7350", sw=w * 0.008))
+    o.append(rect(w / 2 - w * 0.02, py, w * 0.04, ph, "#000000", op=0.08))
+    r = min(w * 0.085, h * 0.19)
+    for i, kind in enumerate(symbols):
+        sx = px + pw * (0.13 + i * 0.245)
+        o.append(symbol(kind, sx, py + ph * 0.5, r, line="#3C2414", sw=w * 0.007))
+    o.append(path(f"M{f(w * 0.58)} {f(py)} V{f(h * 1.02)} L{f(w * 0.6)} {f(h * 0.97)} L{f(w * 0.62)} {f(h * 1.02)} V{f(py)}", "#B0413A", op=0.9))
+    return "".join(o)
+
+
+def glass_door(x, y, w, h, dial_kind):
+    """A glazed shelf door with its small lock of four dials."""
+    o = [rect(x, y, w, h, "url(#wood)", EDGE, 3, rx=3)]
+    o.append(rect(x + 10, y + 10, w - 20, h - 20, "#3A2616", EDGE, 2))
+    o.append(rect(x + 10, y + 10 + (h - 20) * 0.55, w - 20, 4, "#6B4429"))
+    o.append(rect(x + 10, y + 10, w - 20, h - 20, "url(#glass)"))
+    o.append(path(f"M{x + 18} {y + 40} L{x + 44} {y + 16} M{x + 18} {y + 64} L{x + 64} {y + 18}", stroke="#FFFFFF", sw=3, op=0.3))
+    py = y + h * 0.42
+    o.append(rect(x + w / 2 - 36, py, 72, 22, "url(#brass)", BRASS_DARK, 2, rx=4))
+    for i in range(4):
+        o.append(circle(x + w / 2 - 27 + i * 18, py + 11, 6.5, "#F4EBD6", "#5A4020", 1.2))
+    return "".join(o)
+
+
+def bookcase():
+    x, y, w, h = CASE
+    o = [shadow(x + w / 2, y + h, w * 0.55, 10)]
+    o.append(rect(x, y, w, h, "url(#wood)", EDGE, 4))
+    o.append(rect(x - 8, y - 10, w + 16, 16, "url(#woodDark)", EDGE, 3, rx=3))
+    o.append(rect(x + 12, y + 12, w - 24, 158, "#3A2616"))
+    o.append(rect(x + 12, y + 12, w - 24, 10, "#000000", op=0.3))
+    o.append(book_spines(x + 16, y + 92, x + w - 16, 70, 0))
+    o.append(rect(x + 8, y + 92, w - 16, 8, "url(#woodDark)", EDGE, 2))
+    o.append(book_spines(x + 16, y + 168, x + w - 40, 64, 3))
+    o.append(rect(x + 8, y + 168, w - 16, 8, "url(#woodDark)", EDGE, 2))
+    o.append(glass_door(*SHELF_LEFT, "moon"))
+    o.append(glass_door(*SHELF_RIGHT, "circle"))
+    o.append(rect(x - 4, y + h - 12, w + 8, 14, "url(#woodDark)", EDGE, 3))
+    # On top: the book stand and the lidded pot.
+    o.append(book_stand(x + 70, y - 10, 0.5))
+    o.append(pot(x + 190, y - 10, 0.62))
+    return "".join(o)
+
+
+def monitor(x, y, w, h, screen="url(#screen)"):
+    o = [rect(x + w / 2 - 14, y + h, 28, 30, "url(#plastic)", "#12161C", 2)]
+    o.append(path(f"M{f(x + w / 2 - 44)} {f(y + h + 36)} Q{f(x + w / 2)} {f(y + h + 22)} {f(x + w / 2 + 44)} {f(y + h + 36)} Z", "url(#plastic)", "#12161C", 2))
+    o.append(rect(x, y, w, h, "url(#plastic)", "#12161C", 3, rx=8))
+    o.append(rect(x + 9, y + 9, w - 18, h - 18, screen, "#0A0E12", 2, rx=3))
+    o.append(path(f"M{f(x + 16)} {f(y + 40)} L{f(x + 48)} {f(y + 14)}", stroke="#FFFFFF", sw=4, op=0.12))
+    o.append(circle(x + w - 16, y + h - 5, 2.5, "#7FE08A"))
+    return "".join(o)
+
+
+def view018():
+    b = [room_wall()]
+    b.append(bookcase())
+    # The computer table.
+    b.append(shadow(408, 428, 100, 8))
+    b.append(rect(326, 312, 12, 114, "url(#woodDark)", EDGE, 2))
+    b.append(rect(478, 312, 12, 114, "url(#woodDark)", EDGE, 2))
+    b.append(rect(424, 330, 46, 94, "url(#plastic)", "#12161C", 2.5, rx=4))
+    b.append(circle(447, 346, 4, "#7FE08A"))
+    b.append(rect(430, 360, 34, 3, "#12161C", op=0.6))
+    b.append(rect(316, 300, 184, 14, "url(#wood)", EDGE, 3, rx=3))
+    b.append(monitor(*MONITOR))
+    b.append(path("M470 266 Q486 290 470 300", stroke="#12161C", sw=3))
+    # A wall shelf with a plant and a globe above the computer.
+    b.append(rect(340, 96, 140, 10, "url(#woodDark)", EDGE, 2, rx=2))
+    b.append(path("M352 106 L360 124 M468 106 L460 124", stroke=EDGE, sw=4))
+    b.append(path("M364 96 L368 70 H392 L396 96 Z", "#B86B3C", "#5A2E1E", 2))
+    for d in ("M380 70 Q364 46 352 52", "M380 70 Q380 40 392 34", "M380 70 Q398 50 410 58", "M380 70 Q370 56 360 66"):
+        b.append(path(d, stroke="#3E7A44", sw=5))
+    b.append(circle(444, 66, 22, "#5A93B0", "#1C3444", 2.5))
+    b.append(path("M430 56 Q444 50 452 60 Q446 72 436 74 Z M448 76 Q456 70 462 74", "#6B9A5A"))
+    b.append(path("M444 88 V96 M430 96 H458", stroke=BRASS_DARK, sw=4))
+    put("view018.svg", W, H, "".join(b))
+    kb = put(sub(18, "Keyboard"), 140, 34, keyboard_flat(140, 34))
+    left = put(sub(18, "Left"), SHELF_LEFT[2] + 16, SHELF_LEFT[3] + 8, open_shelf(SHELF_LEFT[2] + 16, SHELF_LEFT[3] + 8, hinge="left"))
+    right = put(sub(18, "Right"), SHELF_RIGHT[2] + 16, SHELF_RIGHT[3] + 8, open_shelf(SHELF_RIGHT[2] + 16, SHELF_RIGHT[3] + 8, hinge="right"))
+    lx, ly, lw, lh = SHELF_LEFT
+    rx_, ry, rw, rh = SHELF_RIGHT
+    mx, my, mw, mh = MONITOR
+    layout(18, hotspots={
+        "Hotspot0": {"rect": [CASE[0] - 6, 10, CASE[2] + 12, CASE[1] - 4]},
+        "Hotspot1": {"rect": [mx - 8, my - 10, 490 - (mx - 8), 172]},
+        "Hotspot2": {"rect": list(SHELF_LEFT)},
+        "Hotspot3": {"rect": list(SHELF_RIGHT)},
+    }, objects={
+        "Keyboard": {"rect": [mx + mw / 2 - 70, 284, 140, 34], "sprite": kb},
+        "Right": {"rect": [rx_ - 8, ry - 4, rw + 16, rh + 8], "sprite": right},
+        "Right/RightItem": {"rect": [rx_ + 14, ry + 10, 86, 86], "sprite": "art/items/item005_icon.svg"},
+        "Left": {"rect": [lx - 8, ly - 4, lw + 16, lh + 8], "sprite": left},
+        "Left/LeftItem": {"rect": [lx + 14, ly + 10, 86, 86], "sprite": "art/items/item001_icon.svg"},
+    })
+
+
+def keyboard_flat(w, h):
+    """The keyboard lying on the table in front of the monitor."""
+    o = [path(f"M{f(w * 0.06)} 2 H{f(w * 0.94)} L{f(w - 2)} {f(h - 6)} H2 Z", "url(#plastic)", "#12161C", 2.5)]
+    for r in range(3):
+        y = 6 + r * (h - 14) / 3
+        n = 12 - r
+        x0 = w * 0.08 + r * 4
+        kw = (w * 0.84 - r * 8) / n
+        for c in range(n):
+            o.append(rect(x0 + c * kw + 1, y, kw - 2, (h - 14) / 3 - 2, "#DFE6EE", rx=1))
+    o.append(rect(2, h - 6, w - 4, 5, "#12161C", rx=2))
+    return "".join(o)
+
+
+def open_shelf(w, h, hinge):
+    """A shelf with its glass door swung open: the lit inside and the edge of the door."""
+    o = [rect(8, 4, w - 16, h - 8, "#5A3C24", EDGE, 3)]
+    o.append(rect(8, 4, w - 16, 12, "#000000", op=0.3))
+    o.append(rect(12, h * 0.62, w - 24, 6, "url(#woodDark)"))
+    o.append(rect(12, 16, w - 24, h * 0.62 - 16, "url(#felt)", op=0.55))
+    if hinge == "left":
+        o.append(path(f"M0 0 L14 10 V{f(h - 10)} L0 {f(h)} Z", "url(#wood)", EDGE, 2.5))
+        o.append(path(f"M4 14 L10 18 V{f(h - 18)} L4 {f(h - 14)}", stroke="#BFE3EC", sw=2, op=0.7))
+    else:
+        o.append(path(f"M{w} 0 L{w - 14} 10 V{f(h - 10)} L{w} {f(h)} Z", "url(#wood)", EDGE, 2.5))
+        o.append(path(f"M{w - 4} 14 L{w - 10} 18 V{f(h - 18)} L{w - 4} {f(h - 14)}", stroke="#BFE3EC", sw=2, op=0.7))
+    return "".join(o)
+
+
+def dial_window(w, h):
+    """A symbol dial of the shelf locks: an ivory face in a brass bezel."""
+    return (rect(2, 4, w - 4, h - 4, "#000000", rx=16, op=0.3) + rect(2, 2, w - 4, h - 6, "url(#brassV)", BRASS_DARK, 3, rx=16) +
+            rect(10, 10, w - 20, h - 22, "url(#wheel)", "#5A4020", 2, rx=10))
+
+
+def shelf_lock_view(no, symbols, plate):
+    b = [rect(0, 0, W, H, "url(#wood)")]
+    b.append(rect(24, 24, 492, 492, "#3A2616", EDGE, 4))
+    b.append(rect(24, 24, 492, 492, "url(#glass)"))
+    b.append(rect(24, 300, 492, 18, "#6B4429", EDGE, 2))
+    b.append(book_spines(40, 300, 500, 120, no, lean=False))
+    b.append(rect(24, 24, 492, 492, "url(#glass)"))
+    b.append(path("M60 150 L170 40 M60 230 L250 40", stroke="#FFFFFF", sw=6, op=0.18))
+    b.append(rect(30, 176, 480, 176, plate, BRASS_DARK, 4, rx=16))
+    b.append(rect(40, 186, 460, 156, "none", "#FFF2C4", 2, rx=10, op=0.5))
+    for cx, cy in ((44, 190), (496, 190), (44, 338), (496, 338)):
+        b.append(circle(cx, cy, 6, BRASS_DARK))
+    put(f"view{no:03d}.svg", W, H, "".join(b))
+    dw, dh = 100, 124
+    face = put(sub(no, "Dial"), dw, dh, dial_window(dw, dh))
+    syms = [put(sub(no, f"Symbol_{k}"), dw, dh, symbol(k, dw / 2, dh / 2 - 3, 34, line="#3C2414", sw=3.5)) for k in symbols]
+    layout(no, hotspots={f"Hotspot{i}": {"rect": [52 + i * 112, 202, dw, dh], "sprite": face, "symbols": syms} for i in range(4)})
+
+
+def view021():
+    b = [wallpaper(), rect(0, 430, W, 110, "url(#wood)"), rect(0, 420, W, 18, "url(#woodDark)", EDGE, 3)]
+    b.append(book_stand(270, 432, 2.4))
+    put("view021.svg", W, H, "".join(b))
+    bk = put(sub(21, "Book"), 380, 220, open_book(380, 220, BOOK_SYMBOLS))
+    layout(21, hotspots={"Hotspot": {"rect": [90, 150, 360, 290]}},
+           objects={"Book": {"rect": [80, 146, 380, 220], "sprite": bk}})
+
+
+POT_22 = (392, 420)   # centre and base of the pot in view 22
+
+
+def view022():
+    b = [wallpaper(), rect(0, 430, W, 110, "url(#wood)"), rect(0, 420, W, 18, "url(#woodDark)", EDGE, 3)]
+    b.append(book_stand(150, 432, 1.3))
+    b.append(pot(POT_22[0], POT_22[1], 1.7))
+    put("view022.svg", W, H, "".join(b))
+    bk = put(sub(22, "Book"), 200, 116, open_book(200, 116, BOOK_SYMBOLS))
+    cx, base = POT_22
+    s = 1.7
+    pw, ph = 140, 170
+    px, py = cx - pw / 2, base - 62 * s - 110
+    lid = [ellipse(pw / 2, 64, 58, 56, "url(#ceramic)", "#16303F", 5)]
+    lid.append(ellipse(pw / 2, 64, 44, 42, "#24475E", op=0.6))
+    lid.append(circle(pw / 2, 64, 9, "url(#brass)", BRASS_DARK, 2.5))
+    lid.append(rect(pw / 2 - 10, 112, 20, 14, "url(#brass)", BRASS_DARK, 2, rx=3))
+    lid.append(ellipse(pw / 2, 110 + 0, 53, 11, "#0E1A22", "#16303F", 3))
+    potopen = put(sub(22, "Pot"), pw, ph - 40, "".join(lid))
+    layout(22, hotspots={"Hotspot0": {"rect": [60, 190, 190, 250]}, "Hotspot1": {"rect": [300, 190, 184, 240]}},
+           objects={"Book": {"rect": [50, 222, 200, 116], "sprite": bk},
+                    "Pot": {"rect": [px, py, pw, ph - 40], "sprite": potopen},
+                    "Pot/Card": {"rect": [cx - 24, py + 40, 48, 64], "sprite": f"{ART}/{sub(11, 'Card')}"}})
+
+
+
+# ---------------------------------------------------------------------------------------------
+# The west wall (23): the tall cupboard (29), the still life (32) over the two-drawer chest with
+# its lamp (31), and the desk corner (10).
+
+CUPBOARD = (40, 60, 118, 366)
+STILL_LIFE = (182, 70, 130, 104)
+SMALL_CHEST = (180, 330, 132, 96)
+
+
+def table_lamp(cx, base, s=1.0):
+    o = [shadow(cx, base, 34 * s, 6 * s)]
+    o.append(ellipse(cx, base - 5 * s, 26 * s, 7 * s, "url(#brass)", BRASS_DARK, 2 * s))
+    o.append(path(f"M{f(cx - 10 * s)} {f(base - 8 * s)} Q{f(cx - 26 * s)} {f(base - 40 * s)} {f(cx)} {f(base - 60 * s)} "
+                  f"Q{f(cx + 26 * s)} {f(base - 40 * s)} {f(cx + 10 * s)} {f(base - 8 * s)} Z", "url(#ceramic)", "#16303F", 2.5 * s))
+    o.append(path(f"M{f(cx - 44 * s)} {f(base - 64 * s)} L{f(cx - 26 * s)} {f(base - 124 * s)} H{f(cx + 26 * s)} L{f(cx + 44 * s)} {f(base - 64 * s)} Z",
+                  "url(#paper)", "#8A7350", 2.5 * s))
+    o.append(path(f"M{f(cx - 40 * s)} {f(base - 72 * s)} H{f(cx + 40 * s)}", stroke="#C9A46C", sw=3 * s))
+    return "".join(o)
+
+
+def view023():
+    b = [room_wall()]
+    # The tall cupboard.
+    x, y, w, h = CUPBOARD
+    b.append(shadow(x + w / 2, y + h, w * 0.6, 8))
+    b.append(rect(x, y, w, h, "url(#wood)", EDGE, 4, rx=3))
+    b.append(path(f"M{x - 8} {y + 2} H{x + w + 8} L{x + w} {y - 14} H{x} Z", "url(#woodDark)", EDGE, 3))
+    b.append(rect(x + 12, y + 14, w - 24, h - 60, "url(#woodH)", EDGE, 2.5, rx=3))
+    b.append(rect(x + 24, y + 28, w - 48, h * 0.36, "none", EDGE, 2, rx=3, op=0.5))
+    b.append(rect(x + 24, y + 40 + h * 0.36, w - 48, h * 0.36, "none", EDGE, 2, rx=3, op=0.5))
+    b.append(knob(x + w - 26, y + h * 0.5, 7))
+    b.append(rect(x + 4, y + h - 40, w - 8, 32, "url(#woodDark)", EDGE, 2))
+    # The still life over the small chest.
+    fr, (ix, iy, iw, ih) = frame(*STILL_LIFE, 10)
+    b.append(fr)
+    b.append(rect(ix, iy, iw, ih, "#3A3F4A"))
+    b.append(rect(ix, iy + ih * 0.62, iw, ih * 0.38, "#6B4A2E"))
+    for k, col in enumerate(("#5B8A4A", "#7A5A3A", "#D26A8A")):
+        px = ix + iw * (0.2 + k * 0.3)
+        b.append(ellipse(px, iy + ih * 0.64, iw * 0.13, ih * 0.1, "#F4EFE4", "#8A8A80", 1.5))
+        b.append(circle(px, iy + ih * 0.64, 3, col))
+    b.append(path(f"M{f(ix + iw * 0.4)} {f(iy + ih * 0.4)} Q{f(ix + iw * 0.5)} {f(iy + ih * 0.1)} {f(ix + iw * 0.6)} {f(iy + ih * 0.4)} Z", "#5B8A4A"))
+    x, y, w, h = SMALL_CHEST
+    b.append(shadow(x + w / 2, y + h, w * 0.6, 7))
+    b.append(rect(x, y, w, h, "url(#wood)", EDGE, 3, rx=3))
+    b.append(rect(x - 6, y - 8, w + 12, 12, "url(#woodDark)", EDGE, 2.5, rx=3))
+    b.append(drawer_front(x + 8, y + 12, w / 2 - 12, h - 30, handle=False))
+    b.append(drawer_front(x + w / 2 + 4, y + 12, w / 2 - 12, h - 30, handle=False))
+    b.append(knob(x + w / 4, y + 40, 4))
+    for i in range(6):
+        b.append(circle(x + w / 2 + 12 + i * 8.5, y + 40, 3, "#F4EBD6", "#5A4020", 1))
+    b.append(table_lamp(x + w / 2, y - 4, 0.7))
+    # The desk corner.
+    b.append(group(desk(), 318, 430 - 504 * 0.3, 0.3))
+    b.append(group(chest(), 474, 430 - 484 * 0.13, 0.13))
+    put("view023.svg", W, H, "".join(b))
+    layout(23, hotspots={
+        "Hotspot0": {"rect": grow(STILL_LIFE, 6)},
+        "Hotspot1": {"rect": [322, 240, 168, 190]},
+        "Hotspot2": {"rect": [176, 236, 140, 192]},
+        "Hotspot3": {"rect": [50, 46, CUPBOARD[2] - 2, CUPBOARD[3] + 14]},
+    })
+
+
+# ---------------------------------------------------------------------------------------------
+# The computer (67): no keyboard, then the password screen, then the bath panel's order.
+
+SCREEN = (58, 52, 424, 306)
+PANEL_PRESSES = (2, 1, 1, 2, 1)   # the bath panel before the clear: right, middle, middle, right, middle
+
+
+def panel_diagram(cx, cy, lit, s=1.0):
+    """The bath panel in small: three buttons, one lit."""
+    o = [rect(cx - 34 * s, cy - 14 * s, 68 * s, 28 * s, "#1C2E3A", "#8FB8CC", 2 * s, rx=6 * s)]
+    for b in range(3):
+        bx = cx + (b - 1) * 21 * s
+        if b == lit:
+            o.append(circle(bx, cy, 11 * s, "#FFE28A", op=0.4))
+            o.append(circle(bx, cy, 7.5 * s, "#FFD54A", "#FFF3C4", 1.5 * s))
+        else:
+            o.append(circle(bx, cy, 7.5 * s, "#3E5666", "#8FB8CC", 1.5 * s))
+    return "".join(o)
+
+
+def view067():
+    b = [wallpaper(), rect(0, 470, W, 70, "url(#wood)"), rect(0, 462, W, 14, "url(#woodDark)", EDGE, 2)]
+    b.append(rect(238, 392, 64, 52, "url(#plastic)", "#12161C", 3))
+    b.append(path("M170 470 Q270 430 370 470 Z", "url(#plastic)", "#12161C", 3))
+    b.append(rect(30, 26, 480, 362, "url(#plastic)", "#12161C", 4, rx=16))
+    b.append(rect(40, 34, 460, 8, "#FFFFFF", rx=4, op=0.08))
+    b.append(rect(*SCREEN, "url(#screen)", "#0A0E12", 3, rx=4))
+    b.append(circle(486, 374, 4, "#7FE08A"))
+    b.append(path("M80 120 L160 60", stroke="#FFFFFF", sw=8, op=0.06))
+    put("view067.svg", W, H, "".join(b))
+    sx, sy, sw_, sh = SCREEN
+    # First: no keyboard. A keyboard outline, crossed out, and a blinking cursor.
+    first = [rect(0, 0, sw_, sh, "url(#screenOn)", rx=4)]
+    kx, ky = sw_ / 2 - 110, sh / 2 - 60
+    first.append(rect(kx, ky, 220, 90, "none", "#BFE3F4", 5, rx=10))
+    for r in range(3):
+        for c in range(8 - (r == 2) * 2):
+            first.append(rect(kx + 16 + c * 24 + r * 8, ky + 14 + r * 22, 18, 14, "#BFE3F4", rx=2, op=0.8))
+    first.append(path(f"M{f(kx + 180)} {f(ky - 10)} L{f(kx + 250)} {f(ky + 60)} M{f(kx + 250)} {f(ky - 10)} L{f(kx + 180)} {f(ky + 60)}",
+                      stroke="#FF6A5A", sw=10))
+    first.append(path(f"M{f(kx + 110)} {f(ky + 90)} V{f(ky + 130)} Q{f(kx + 110)} {f(ky + 150)} {f(kx + 140)} {f(ky + 150)} H{f(kx + 200)}",
+                      stroke="#BFE3F4", sw=5))
+    first.append(rect(kx + 206, ky + 140, 26, 20, "none", "#BFE3F4", 4, rx=3))
+    first.append(rect(30, sh - 44, 16, 26, "#BFE3F4"))
+    first_s = put(sub(67, "First"), sw_, sh, "".join(first))
+    # Second: the password, four letters; the numbers under the boxes are their places.
+    second = [rect(0, 0, sw_, sh, "url(#screenOn)", rx=4)]
+    lx = sw_ / 2
+    second.append(rect(lx - 20, 30, 40, 34, "#E8F4FF", rx=5))
+    second.append(path(f"M{f(lx - 12)} 32 V22 Q{f(lx - 12)} 8 {f(lx)} 8 Q{f(lx + 12)} 8 {f(lx + 12)} 22 V32", stroke="#E8F4FF", sw=5))
+    second.append(circle(lx, 45, 4, "#173E56"))
+    boxes = []
+    for i in range(4):
+        bx = 44 + i * 90
+        second.append(rect(bx, 96, 76, 104, "#0E2A3A", "#8FC8E4", 3, rx=8))
+        second.append(number_centered(str(i + 1), bx + 38, 226, 22, "#8FC8E4", 2.5))
+        boxes.append([sx + bx - 2, sy + 94, 80, 108])
+    second.append(rect(60, 262, sw_ - 120, 10, "#8FC8E4", rx=5, op=0.3))
+    second_s = put(sub(67, "Second"), sw_, sh, "".join(second))
+    # Third: unlocked. The bath panel's five presses in order, the lit button of each.
+    third = [rect(0, 0, sw_, sh, "url(#screenOk)", rx=4)]
+    third.append(circle(sw_ / 2, 56, 30, "#E8FFF0", op=0.15))
+    third.append(path(f"M{f(sw_ / 2 - 16)} 56 L{f(sw_ / 2 - 4)} 70 L{f(sw_ / 2 + 18)} 42", stroke="#E8FFF0", sw=8))
+    # A tub, so the player knows whose buttons these are.
+    tx = sw_ / 2
+    third.append(path(f"M{f(tx - 70)} 112 H{f(tx + 70)} Q{f(tx + 66)} 150 {f(tx + 40)} 152 H{f(tx - 40)} Q{f(tx - 66)} 150 {f(tx - 70)} 112 Z",
+                      "#E8FFF0", op=0.85))
+    third.append(path(f"M{f(tx - 50)} 152 L{f(tx - 56)} 162 M{f(tx + 50)} 152 L{f(tx + 56)} 162 M{f(tx + 58)} 112 V92 H{f(tx + 44)}",
+                      stroke="#E8FFF0", sw=5, op=0.85))
+    for k, lit in enumerate(PANEL_PRESSES):
+        cx = 50 + k * 81
+        third.append(number_centered(str(k + 1), cx, 196, 18, "#E8FFF0", 2.5))
+        third.append(panel_diagram(cx, 236, lit, 1.0))
+        if k < 4:
+            third.append(path(f"M{f(cx + 38)} 236 L{f(cx + 44)} 236", stroke="#E8FFF0", sw=3, op=0.6))
+    third_s = put(sub(67, "Third"), sw_, sh, "".join(third))
+    flash = put(sub(67, "Flash"), sw_, sh, rect(0, 0, sw_, sh, "#F4FFF8", rx=4))
+    layout(67, hotspots={f"Hotspot{i}": {"rect": boxes[i], "label": {"size": 64, "color": "#E8F4FF"}} for i in range(4)},
+           objects={"First": {"rect": list(SCREEN), "sprite": first_s}, "Second": {"rect": list(SCREEN), "sprite": second_s},
+                    "Third": {"rect": list(SCREEN), "sprite": third_s}, "Flash": {"rect": list(SCREEN), "sprite": flash}})
+
+
 # ---------------------------------------------------------------------------------------------
 # Writing the pictures and the layout.
 
@@ -1282,19 +1689,34 @@ def apply(view, spec, decor_names):
         clip["tracks"].append({"path": t["path"], "property": t["property"], "keys": t["keys"]})
 
 
-def check_sizes():
-    """Everything a finger taps is at least 60 x 60."""
+# The game screen's buttons that lie over the view picture, in its coordinates: a hotspot under
+# one of them could not be tapped.
+BACK_BUTTON = (195, 492, 150, 46)
+LEFT_BUTTON = (4, 210, 44, 120)
+RIGHT_BUTTON = (492, 210, 44, 120)
+
+
+def overlaps(a, b):
+    return a[0] < b[0] + b[2] and b[0] < a[0] + a[2] and a[1] < b[1] + b[3] and b[1] < a[1] + a[3]
+
+
+def check_taps(house):
+    """Everything a finger taps is at least 60 x 60 and clear of the navigation buttons."""
+    views = {v["view"]: v for v in house["views"]}
     for no, spec in LAYOUT.items():
+        v = views[no]
+        buttons = [b for b, n in ((BACK_BUTTON, v["back"]), (LEFT_BUTTON, v["left"]), (RIGHT_BUTTON, v["right"])) if n > 0]
         for name, values in spec["hotspots"].items():
-            w, h = values["rect"][2:]
-            if w < 60 or h < 60:
-                raise SystemExit(f"view {no}: {name} is {w} x {h}, under 60 x 60")
+            r = values["rect"]
+            if r[2] < 60 or r[3] < 60:
+                raise SystemExit(f"view {no}: {name} is {r[2]} x {r[3]}, under 60 x 60")
+            if any(overlaps(r, b) for b in buttons):
+                raise SystemExit(f"view {no}: {name} {r} lies under a navigation button")
 
 
 def main():
     for fn in DRAW:
         fn()
-    check_sizes()
     out_dir = os.path.join(ROOT, "assets", ART)
     for name, text in FILES.items():
         p = os.path.join(out_dir, name)
@@ -1303,6 +1725,7 @@ def main():
             fh.write(text)
     house_path = os.path.join(ROOT, "assets/game/house.json")
     house = json.load(open(house_path))
+    check_taps(house)
     decor_names = {d["entry"]["name"] for spec in LAYOUT.values() for d in spec["decor"]}
     for view in house["views"]:
         if view["view"] in LAYOUT:
@@ -1316,7 +1739,8 @@ def main():
 DRAW = [view001, view002, view003, view004, view005, view006,
         lambda: small_picture_view(7, lighthouse_picture), lambda: small_picture_view(8, boats_picture),
         lambda: small_picture_view(9, fishbowl_picture), view010, view011, view012, view013, view014, view015,
-        view016, view017, view065, view066]
+        view016, view017, view018, lambda: shelf_lock_view(19, SHELF_SYMBOLS_19, "url(#brass)"),
+        lambda: shelf_lock_view(20, SHELF_SYMBOLS_20, "url(#steel)"), view021, view022, view023, view065, view066, view067]
 
 if __name__ == "__main__":
     sys.exit(main())
