@@ -727,24 +727,29 @@ def balloon_picture(w, h):
 def view004():
     # The side table up close: the stand on it and the limp balloon slumped on its nozzle.
     b = [wallpaper()]
-    b.append(rect(0, 380, W, 24, "url(#wood)", EDGE, 3))
-    b.append(rect(0, 404, W, 136, "url(#wood)"))
-    b.append(rect(0, 404, W, 10, "#000000", op=0.2))
-    b.append(rect(150, 430, 240, 70, "none", EDGE, 3, rx=6, op=0.6))
-    b.append(knob(270, 465, 8))
-    b.append(rect(0, 380, W, 5, "#FFFFFF", op=0.15))
-    b.append(balloon_stand(270, 384, 1.0))
-    b.append(limp_balloon(270, 282, 1.0))
+    b.append(rect(0, 398, W, 142, "url(#wood)"))
+    b.append(rect(0, 398, W, 12, "#000000", op=0.2))
+    b.append(rect(130, 432, 280, 76, "url(#wood)", EDGE, 3, rx=6))
+    b.append(rect(142, 444, 256, 52, "none", EDGE, 2, rx=4, op=0.5))
+    b.append(knob(270, 470, 9))
+    b.append(rect(0, 374, W, 26, "url(#wood)", EDGE, 3))
+    b.append(rect(0, 376, W, 5, "#FFFFFF", op=0.15))
+    b.append(balloon_stand(270, 378, 1.3))
+    b.append(rect(240, 352, 60, 14, "url(#brass)", BRASS_DARK, 1.5, rx=3))
+    b.append(limp_balloon(270, NOZZLE_4, 1.5))
     put("view004.svg", W, H, "".join(b))
-    bw, bh = 250, 268
+    bw, bh = 232, 248
     balloon = put(sub(4, "Balloon"), bw, bh, balloon_picture(bw, bh))
     # The balloon swells from the nozzle: the clip keeps its knot there while it grows.
-    bx, by = 270 - bw / 2, 286 - bh
-    knot_local = (H / 2) - 286
-    grow_keys = [[t, [0, round(knot_local + s * bh / 2, 1)]] for t, s in ((0, 0.35), (0.9, 1.05), (1.1, 1))]
+    knot = NOZZLE_4 + 4
+    bx, by = 270 - bw / 2, knot - bh
+    grow_keys = [[t, [0, round((H / 2 - knot) + s * bh / 2, 1)]] for t, s in ((0, 0.35), (0.9, 1.05), (1.1, 1))]
     layout(4, hotspots={"Hotspot": {"rect": [110, 20, 320, 380]}},
            objects={"Balloon": {"rect": [bx, by, bw, bh], "sprite": balloon}},
            anim=[{"clip": "Fill", "path": "Balloon", "property": "position", "keys": grow_keys}])
+
+
+NOZZLE_4 = 378 - 102 * 1.3   # the top of the stand's nozzle in view 4
 
 
 def view005():
@@ -1028,17 +1033,16 @@ def view017():
 
 
 def view015():
-    # The right drawer up close: wood, and the socket where a handle belongs.
-    b = [rect(0, 0, W, H, "url(#woodH)")]
-    b.append(rect(30, 30, 480, 480, "url(#wood)", EDGE, 4, rx=8))
-    b.append(rect(60, 60, 420, 420, "none", EDGE, 2.5, rx=6, op=0.5))
-    b.append(rect(36, 34, 468, 8, "#FFFFFF", op=0.12))
-    for gy in (120, 190, 380, 430):
-        b.append(path(f"M80 {gy} Q270 {gy - 10} 460 {gy + 4}", stroke=EDGE, sw=2, op=0.18))
-    b.append(socket(150, 230, 240, 120))
+    # The right drawer up close: the chest itself, enlarged about the drawer's socket.
+    k = 1.9
+    rx_, ry, rw, rh = CHEST_RIGHT
+    tx, ty = W / 2 - (rx_ + rw / 2) * k, H / 2 - (ry + rh / 2) * k
+    b = [desk_wall(), group(chest(), tx, ty, k)]
     put("view015.svg", W, H, "".join(b))
-    layout(15, hotspots={"Hotspot": {"rect": [120, 170, 300, 220]}},
-           objects={"Totte": {"rect": handle_rect(150, 230, 240, 120), "sprite": f"{ART}/{sub(15, 'Totte')}"}})
+    sx, sy, sw_, sh = SOCKET
+    sock = [tx + sx * k, ty + sy * k, sw_ * k, sh * k]
+    layout(15, hotspots={"Hotspot": {"rect": [round(sock[0] - 40), round(sock[1] - 50), round(sock[2] + 80), round(sock[3] + 100)]}},
+           objects={"Totte": {"rect": handle_rect(*sock), "sprite": f"{ART}/{sub(15, 'Totte')}"}})
 
 
 def view016():
@@ -1273,11 +1277,18 @@ def pot(cx, base, s=1.0, lid=True):
 
 
 def book_stand(cx, base, s=1.0):
-    """A slanted wooden book stand (a small lectern)."""
-    o = [shadow(cx, base, 70 * s, 8 * s)]
-    o.append(path(f"M{f(cx - 62 * s)} {f(base)} L{f(cx - 50 * s)} {f(base - 40 * s)} H{f(cx + 50 * s)} L{f(cx + 62 * s)} {f(base)} Z", "url(#woodDark)", EDGE, 3 * s))
-    o.append(path(f"M{f(cx - 72 * s)} {f(base - 36 * s)} L{f(cx - 58 * s)} {f(base - 92 * s)} H{f(cx + 58 * s)} L{f(cx + 72 * s)} {f(base - 36 * s)} Z", "url(#wood)", EDGE, 3 * s))
-    o.append(rect(cx - 76 * s, base - 42 * s, 152 * s, 9 * s, "url(#woodDark)", EDGE, 2 * s, rx=3 * s))
+    """A slanted wooden book stand: a reading board on a foot, with a lip that holds the book."""
+    o = [shadow(cx, base, 74 * s, 8 * s)]
+    o.append(path(f"M{f(cx - 56 * s)} {f(base)} L{f(cx - 46 * s)} {f(base - 14 * s)} H{f(cx + 46 * s)} L{f(cx + 56 * s)} {f(base)} Z",
+                  "url(#woodDark)", EDGE, 3 * s))
+    o.append(rect(cx - 10 * s, base - 44 * s, 20 * s, 32 * s, "url(#woodDark)", EDGE, 2.5 * s))
+    o.append(path(f"M{f(cx - 70 * s)} {f(base - 40 * s)} L{f(cx - 60 * s)} {f(base - 104 * s)} H{f(cx + 60 * s)} L{f(cx + 70 * s)} {f(base - 40 * s)} Z",
+                  "url(#wood)", EDGE, 3 * s))
+    for k in (0.3, 0.55, 0.8):
+        y = base - 40 * s - 64 * s * k
+        o.append(path(f"M{f(cx - 64 * s + 8 * s * k)} {f(y)} Q{f(cx)} {f(y - 4 * s)} {f(cx + 64 * s - 8 * s * k)} {f(y + 2 * s)}", stroke=EDGE, sw=1.5 * s, op=0.3))
+    o.append(rect(cx - 76 * s, base - 46 * s, 152 * s, 12 * s, "url(#woodDark)", EDGE, 2.5 * s, rx=3 * s))
+    o.append(rect(cx - 72 * s, base - 45 * s, 144 * s, 3 * s, "#FFFFFF", op=0.15))
     return "".join(o)
 
 
@@ -1534,12 +1545,12 @@ def view023():
         b.append(circle(x + w / 2 + 12 + i * 8.5, y + 40, 3, "#F4EBD6", "#5A4020", 1))
     b.append(table_lamp(x + w / 2, y - 4, 0.7))
     # The desk corner.
-    b.append(group(desk(), 318, 430 - 504 * 0.3, 0.3))
-    b.append(group(chest(), 474, 430 - 484 * 0.13, 0.13))
+    b.append(group(chest(), 470, 430 - 484 * 0.15, 0.15))
+    b.append(group(desk(), 312, 430 - 504 * 0.34, 0.34))
     put("view023.svg", W, H, "".join(b))
     layout(23, hotspots={
         "Hotspot0": {"rect": grow(STILL_LIFE, 6)},
-        "Hotspot1": {"rect": [322, 240, 168, 190]},
+        "Hotspot1": {"rect": [316, 220, 174, 210]},
         "Hotspot2": {"rect": [176, 236, 140, 192]},
         "Hotspot3": {"rect": [50, 46, CUPBOARD[2] - 2, CUPBOARD[3] + 14]},
     })
