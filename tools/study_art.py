@@ -10,7 +10,11 @@ decorative objects it adds); everything else in the map is left as it is.
 The game's rasteriser draws no text, clips, masks or filters: digits in the pictures are strokes
 (DIGITS), and the digits and letters a clue needs are text objects in the map.
 
+It also checks that every hotspot is at least 60 x 60 and clear of the navigation buttons, and
+that each clue drawn here still spells its lock's solution in the map.
+
 Run: python3 tools/study_art.py && python3 tools/make_game_scene.py
+     python3 tools/study_art.py --check   (changes nothing; fails when a file is out of date)
 """
 import json
 import math
@@ -475,6 +479,14 @@ def view002():
 PIC_W, PIC_H = 300, 360   # the content box of the small pictures 7, 8, 9
 
 
+# What the three small pictures count: the top desk drawer's wheels, marked lighthouse, boat, gull,
+# fish, want 1, 3, 5, 3.
+LIGHTHOUSES = 1
+BOATS = (62, 150, 238)
+GULLS = ((52, 60), (112, 38), (168, 70), (226, 44), (262, 96))
+FISH = ((112, 176, 1.1, "#F08A3C", False), (190, 206, 1.0, "#E85A3A", True), (130, 236, 0.95, "#F2B03C", False))
+
+
 def lighthouse_picture():
     w, h = PIC_W, PIC_H
     o = [rect(0, 0, w, h, "url(#dusk)")]
@@ -509,9 +521,9 @@ def boats_picture():
     o = [rect(0, 0, w, h, "url(#day)")]
     o.append(path("M0 230 H300 V360 H0 Z", "url(#sea)"))
     o.append(path("M0 236 H300", stroke="#FFFFFF", sw=3, op=0.4))
-    for k, (gx, gy) in enumerate(((52, 60), (112, 38), (168, 70), (226, 44), (262, 96))):
+    for gx, gy in GULLS:
         o.append(gull(gx, gy, 1.2))
-    for bx in (62, 150, 238):
+    for bx in BOATS:
         o.append(boat(bx, 250, 1.05))
     o.append(path("M20 300 Q40 294 60 300 M120 320 Q140 314 160 320 M210 296 Q230 290 250 296", stroke="#FFFFFF", sw=3, op=0.35))
     return "".join(o)
@@ -535,9 +547,8 @@ def fishbowl_picture():
     o.append(path(bowl, "#E8F4F8", "#6A9CB0", 4, op=0.9))
     o.append(path("M58 140 Q150 124 242 140 Q262 176 250 206 Q236 270 150 274 Q64 270 50 206 Q40 176 58 140 Z", "url(#water)"))
     o.append(path("M58 140 Q150 154 242 140", stroke="#FFFFFF", sw=3, op=0.6))
-    o.append(fish(112, 176, 1.1, "#F08A3C"))
-    o.append(fish(190, 206, 1.0, "#E85A3A", flip=True))
-    o.append(fish(130, 236, 0.95, "#F2B03C"))
+    for x, y, size, colour, flip in FISH:
+        o.append(fish(x, y, size, colour, flip))
     o.append(path("M150 272 Q140 252 150 240 Q160 252 150 272 M176 270 Q174 256 182 248", stroke="#3E8A4A", sw=4))
     o.append(path("M80 120 Q72 160 78 200", stroke="#FFFFFF", sw=6, op=0.5))
     for bx, by, r in ((160, 128, 4), (168, 110, 3), (162, 96, 2.5)):
@@ -1220,7 +1231,7 @@ def view066():
     for cx, cy in ((48, 144), (492, 144), (48, 396), (492, 396)):
         b.append(circle(cx, cy, 6, BRASS_DARK))
     put("view066.svg", W, H, "".join(b))
-    layout(66, hotspots={f"Hotspot{i}": {"rect": [60 + i * 112, 214, 84, 160], "label": {"size": 84, "color": "#2A2118"}}
+    layout(66, hotspots={f"Hotspot{i}": {"rect": [60 + i * 112, 214, 84, 160], "label": {"size": 76, "color": "#2A2118"}}
                          for i in range(4)})
 
 
@@ -1725,24 +1736,64 @@ def check_taps(house):
                 raise SystemExit(f"view {no}: {name} {r} lies under a navigation button")
 
 
-def main():
+DIAL_SYMBOLS_68 = ("moon", "star", "sun", "heart")   # the storeroom's right lock (view 68)
+
+
+def check_clues(house):
+    """Each clue drawn here still spells its lock's solution in the map."""
+    sol = {v["view"]: v.get("values", {}) for v in house["views"]}
+    counts = {"lighthouse": LIGHTHOUSES, "boat": len(BOATS), "gull": len(GULLS), "fish": len(FISH)}
+    marks = {dots: DIAL_SYMBOLS_68.index(kind) for dots, kind in MARKS_13}
+    clues = [
+        (16, list(TILE_CLUE), sol[16]["solution"]),
+        (19, [SHELF_SYMBOLS_19.index(k) for k in BOOK_SYMBOLS], sol[19]["solution"]),
+        (20, [SHELF_SYMBOLS_20.index(k) for k in BALLOON_PRINT], sol[20]["solution"]),
+        (25, sorted(CIRCLED_DAYS), sol[25]["solution"]),
+        (61, list(reversed(PANEL_PRESSES)), sol[61]["solution"]),   # the lock keeps the newest press first
+        (65, [int(d) for _, _, d in MAP_STOPS], sol[65]["solution"]),
+        (66, [counts[k] for k in WHEEL_ICONS], sol[66]["solution"]),
+        (68, [marks[d] for d in sorted(marks)], sol[68]["solution"][:len(marks)]),
+    ]
+    bad = [f"view {no}'s clue says {drawn}, its lock wants {want}" for no, drawn, want in clues if drawn != want]
+    if bad:
+        raise SystemExit("\n".join(bad))
+
+
+def main(argv):
+    check_only = argv == ["--check"]
     for fn in DRAW:
         fn()
-    out_dir = os.path.join(ROOT, "assets", ART)
-    for name, text in FILES.items():
-        p = os.path.join(out_dir, name)
-        os.makedirs(os.path.dirname(p), exist_ok=True)
-        with open(p, "w") as fh:
-            fh.write(text)
     house_path = os.path.join(ROOT, "assets/game/house.json")
     house = json.load(open(house_path))
     check_taps(house)
+    check_clues(house)
     decor_names = {d["entry"]["name"] for spec in LAYOUT.values() for d in spec["decor"]}
     for view in house["views"]:
         if view["view"] in LAYOUT:
             apply(view, LAYOUT[view["view"]], decor_names)
-    with open(house_path, "w") as fh:
-        fh.write(compactjson.dumps(house))
+    outputs = {os.path.join(ROOT, "assets", ART, name): text for name, text in FILES.items()}
+    outputs[house_path] = compactjson.dumps(house)
+    # State-object pictures of these views that nothing draws any more.
+    leftovers = []
+    for no in LAYOUT:
+        d = os.path.join(ROOT, "assets", ART, f"view{no:03d}")
+        if os.path.isdir(d):
+            leftovers += [os.path.join(d, n) for n in os.listdir(d) if os.path.join(d, n) not in outputs]
+    if check_only:
+        stale = [os.path.relpath(p, ROOT) for p, text in outputs.items()
+                 if not os.path.exists(p) or open(p).read() != text]
+        stale += [os.path.relpath(p, ROOT) + " (drawn by nothing)" for p in leftovers]
+        if stale:
+            print("out of date (run tools/study_art.py):\n  " + "\n  ".join(stale))
+            return 1
+        print(f"study art up to date: {len(FILES)} pictures, {len(LAYOUT)} views; clues match their locks")
+        return 0
+    for p, text in outputs.items():
+        os.makedirs(os.path.dirname(p), exist_ok=True)
+        with open(p, "w") as fh:
+            fh.write(text)
+    for p in leftovers:
+        os.remove(p)
     print(f"{len(FILES)} pictures, {len(LAYOUT)} views laid out")
     return 0
 
@@ -1754,4 +1805,4 @@ DRAW = [view001, view002, view003, view004, view005, view006,
         lambda: shelf_lock_view(20, SHELF_SYMBOLS_20, "url(#steel)"), view021, view022, view023, view065, view066, view067]
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(main(sys.argv[1:]))
