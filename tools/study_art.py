@@ -1482,6 +1482,11 @@ POT_22 = (392, 420)   # centre and base of the pot in view 22
 
 def view022():
     b = [wallpaper(), rect(0, 430, W, 110, "url(#wood)"), rect(0, 420, W, 18, "url(#woodDark)", EDGE, 3)]
+    b.append(book_spines(486, 424, 540, 150, 2, lean=False))
+    b.append(shadow(34, 424, 26, 5))
+    b.append(ellipse(34, 418, 22, 6, "url(#brass)", BRASS_DARK, 2))
+    b.append(rect(28, 330, 12, 88, "#F3EBD9", "#8A7350", 2, rx=3))
+    b.append(path("M34 330 V318", stroke=INK, sw=2))
     b.append(book_stand(150, 432, 1.3))
     b.append(pot(POT_22[0], POT_22[1], 1.7))
     put("view022.svg", W, H, "".join(b))
