@@ -7,7 +7,8 @@ repository root: python3 tools/item_art.py (writes assets/art/items/ and assets/
 """
 import os
 
-# Gradient box coordinates are percentages: the game's SVG rasteriser reads bare fractions as pixels.
+# Gradient coordinates are percentages: the game's rasteriser reads plain fractions as user units
+# and paints the whole shape in the last stop's colour.
 DEFS = """
 <linearGradient id="brass" x1="0%" y1="0%" x2="100%" y2="100%"><stop offset="0" stop-color="#f4d992"/><stop offset="0.5" stop-color="#c99a4a"/><stop offset="1" stop-color="#7a5523"/></linearGradient>
 <linearGradient id="silver" x1="0%" y1="0%" x2="100%" y2="100%"><stop offset="0" stop-color="#eef2f6"/><stop offset="0.5" stop-color="#a9b4c0"/><stop offset="1" stop-color="#5d6875"/></linearGradient>
