@@ -465,11 +465,16 @@ def symbol(kind, cx, cy, s, glow=False):
              f"C{cx + s} {cy + s * 0.1} {cx + s * 0.3} {cy + s * 0.55} {cx} {cy + s * 0.85} Z", col, dark(col, 0.45), max(2, s * 0.08))
 
 
+SLATE = "#2E3A44"     # the button locks' plates, as the clue pictures (34, 67) show them
+BUTTON = "#5E6B76"    # their unlit buttons
+
+
 def lamp_button(cx, cy, r):
-    """A round push button of the storeroom's button lock: a brass ring round an ivory dome."""
-    return (C(cx, cy + 3, r + 6, "#000000", opacity=0.25) + C(cx, cy, r + 6, metal(BRASS), "#3D2B10", 3)
-            + C(cx, cy, r, rad("#FFFCF0", "#E8DCC0", "#B9A98A", cx=0.4, cy=0.35, r=0.7), "#6D6150", 2.5)
-            + E(cx - r * 0.3, cy - r * 0.38, r * 0.32, r * 0.2, "#FFFFFF", opacity=0.7))
+    """A round push button of a button lock: a grey dome in a steel ring (the clues show the one to
+    press lit)."""
+    return (C(cx, cy + 3, r + 6, "#000000", opacity=0.3) + C(cx, cy, r + 6, metal(STEEL), "#2A3036", 3)
+            + C(cx, cy, r, rad(light(BUTTON, 0.35), BUTTON, dark(BUTTON, 0.3), cx=0.4, cy=0.35, r=0.7), "#20272D", 2.5)
+            + E(cx - r * 0.3, cy - r * 0.38, r * 0.32, r * 0.2, "#FFFFFF", opacity=0.45))
 
 
 def dial_window(x, y, w, h):
@@ -481,9 +486,9 @@ def dial_window(x, y, w, h):
 
 def cupboard_locks(lx, rx_, y, k=1.0):
     """The two locks on the storeroom cupboard's doors: three buttons (left), four dials (right)."""
-    out = [R(lx, y, 104 * k, 44 * k, metal(BRASS), "#3D2B10", 2.5, rx=8 * k)]
+    out = [R(lx, y, 104 * k, 44 * k, metal(BRASS), "#3D2B10", 2.5, rx=8 * k), R(lx + 5 * k, y + 5 * k, 94 * k, 34 * k, SLATE, rx=5 * k)]
     for i in range(3):
-        out.append(C(lx + (22 + 30 * i) * k, y + 22 * k, 10 * k, rad("#FFFCF0", "#D8CCB0", cx=0.4, cy=0.35, r=0.7), "#6D6150", 2))
+        out.append(C(lx + (22 + 30 * i) * k, y + 22 * k, 10 * k, rad(light(BUTTON, 0.35), BUTTON, cx=0.4, cy=0.35, r=0.7), "#20272D", 2))
     out.append(R(rx_, y, 112 * k, 44 * k, metal(BRASS), "#3D2B10", 2.5, rx=8 * k))
     for i in range(4):
         out.append(dial_window(rx_ + (10 + 25 * i) * k, y + 9 * k, 17 * k, 26 * k))
@@ -681,12 +686,12 @@ def button_lock(v):
     px0, py0, pw, ph = 40, 150, 460, 250
     parts += [R(px0 + 4, py0 + 8, pw, ph, "#000000", rx=30, opacity=0.3),
               R(px0, py0, pw, ph, metal(BRASS), "#3D2B10", 4, rx=30),
-              R(px0 + 12, py0 + 12, pw - 24, ph - 24, None, "#7A5523", 2, rx=22, opacity=0.8)]
+              R(px0 + 44, py0 + 70, pw - 88, ph - 110, lin(light(SLATE, 0.12), SLATE), "#1A2228", 3, rx=18)]
     for sx, sy in ((px0 + 26, py0 + 26), (px0 + pw - 26, py0 + 26), (px0 + 26, py0 + ph - 26), (px0 + pw - 26, py0 + ph - 26)):
         parts.append(C(sx, sy, 7, metal(BRASS), "#3D2B10", 2) + line(f"M{sx - 4} {sy} H{sx + 4}", "#3D2B10", 2))
     # Five small dots over the buttons: the lock listens to five presses.
     for k in range(5):
-        parts.append(C(270 + (k - 2) * 24, py0 + 44, 6, "#3D2B10"))
+        parts.append(C(270 + (k - 2) * 24, py0 + 40, 6, "#3D2B10"))
     cy = py0 + 142
     for i, cx in enumerate((150, 270, 390)):
         parts.append(lamp_button(cx, cy, 44))
@@ -700,7 +705,7 @@ def button_lock(v):
 
 FRONT = "#7A4E32"      # the front door's oak
 WHITE_DOOR = "#E9ECEF"  # the bathroom door
-CABINET = "#5E6E86"    # the shoe cabinet's paint
+CABINET = "#9A7048"    # the shoe cabinet's honey oak (the TV's channel 5 shows it so)
 SILVER = ("#EEF2F6", "#A9B4C0", "#5D6875")
 COPPER = ("#F2B38A", "#B86B3C", "#6B3518")
 IRON = ("#8A96A6", "#4C5868", "#262E3A")
@@ -1084,17 +1089,17 @@ def shoe_cabinet_view(v):
               R(*t(ix0, shelf_y), ix1 - ix0, 12, lin(light(CABINET, 0.1), dark(CABINET, 0.1)), dark(CABINET, 0.6), 2.5),
               shade(*t(ix0 + 4, shelf_y + 12), ix1 - ix0 - 8, 14, 0.3),
               # The remote's slot: a block on the back wall with a remote-shaped hollow.
-              R(*t(94, 176), 84, 128, lin(light(FRONT, 0.15), FRONT), dark(FRONT, 0.5), 3, rx=8),
-              R(*t(112, 184), 48, 108, "#1A1410", dark(FRONT, 0.6), 2, rx=20), R(*t(116, 188), 40, 10, "#000000", opacity=0.35, rx=5),
+              R(*t(362, 176), 84, 128, lin(light(FRONT, 0.15), FRONT), dark(FRONT, 0.5), 3, rx=8),
+              R(*t(380, 184), 48, 108, "#1A1410", dark(FRONT, 0.6), 2, rx=20), R(*t(384, 188), 40, 10, "#000000", opacity=0.35, rx=5),
               # Shoe polish and a brush.
-              tin(*t(200, 280), 50, 26, "#2A2118", "#C9654E"), R(*t(262, 288), 58, 18, "#B08E60", "#6B4A2E", 2, rx=4),
-              line(" ".join(f"M{t(266 + k * 7, 306)[0]} {t(0, 306)[1]} v8" for k in range(8)), "#2A2118", 2.5, cap="butt"),
+              tin(*t(230, 280), 50, 26, "#2A2118", "#C9654E"), R(*t(290, 288), 58, 18, "#B08E60", "#6B4A2E", 2, rx=4),
+              line(" ".join(f"M{t(294 + k * 7, 306)[0]} {t(0, 306)[1]} v8" for k in range(8)), "#2A2118", 2.5, cap="butt"),
               # The slip of paper pinned to the back wall.
-              G(R(*t(338, 182), 104, 114, "#F4F0E2", "#B9AE94", 2),
-                line(" ".join(f"M{t(350, 0)[0]} {t(0, 206 + k * 16)[1]} q10 -4 20 0 t20 0 t20 0 t20 0" for k in range(3)), "#2F3B5C", 2),
-                R(*t(352, 256), 34, 26, None, "#2F3B5C", 2, rx=2), E(*t(412, 266), 12, 10, None, "#7A4FA0", 2.5),
-                transform="rotate(-4 {} {})".format(*t(390, 240))),
-              C(*t(388, 186), 6, "#E6C07B", "#333333", 1.5),
+              G(R(*t(98, 182), 104, 114, "#F4F0E2", "#B9AE94", 2),
+                line(" ".join(f"M{t(110, 0)[0]} {t(0, 206 + k * 16)[1]} q10 -4 20 0 t20 0 t20 0 t20 0" for k in range(3)), "#2F3B5C", 2),
+                R(*t(112, 256), 34, 26, None, "#2F3B5C", 2, rx=2), E(*t(172, 266), 12, 10, None, "#7A4FA0", 2.5),
+                transform="rotate(-4 {} {})".format(*t(150, 240))),
+              C(*t(148, 186), 6, "#E6C07B", "#333333", 1.5),
               # Below the shelf: a pair of boots, and the tool case.
               P("M{} {} v-84 h34 v58 c20 0 34 10 34 26 Z".format(*t(86, 466)), "#6B4A2E", "#3A2416", 2.5),
               P("M{} {} v-84 h34 v58 c20 0 34 10 34 26 Z".format(*t(150, 466)), "#7A553A", "#3A2416", 2.5),
@@ -1102,10 +1107,10 @@ def shoe_cabinet_view(v):
               door_face([t(x0 + 8, iy0), t(8, iy0 - 12), t(8, iy1 + 8), t(x0 + 8, iy1)], CABINET, dark(CABINET, 0.55)),
               door_face([t(x1 - 8, iy0), t(W - 8, iy0 - 12), t(W - 8, iy1 + 8), t(x1 - 8, iy1)], CABINET, dark(CABINET, 0.55))]
     v.obj("OpenDoor", orect, sprite=v.sprite("OpenDoor", svg(orect[2], orect[3], *opened)))
-    v.obj("OpenDoor/Item", [112, 184, 48, 108], sprite=v.sprite("Remote", remote_upright(48, 108)))
+    v.obj("OpenDoor/Item", [380, 184, 48, 108], sprite=v.sprite("Remote", remote_upright(48, 108)))
     v.spot("Hotspot0", [x0 + 8, y0 + 22, x1 - x0 - 16, y1 - y0 - 32], order="back")
-    v.spot("Hotspot1", [90, 172, 92, 136])
-    v.spot("Hotspot2", [330, 172, 124, 132])
+    v.spot("Hotspot1", [358, 172, 92, 136])
+    v.spot("Hotspot2", [88, 172, 124, 132])
     v.spot("Hotspot3", [258, 340, 206, 138])
 
 
@@ -1141,7 +1146,7 @@ def bath_door(v):
 # Bathroom
 
 WATER = "#7CC4DA"   # the tub's water, flat where the key floats (view 62's patch matches it)
-FILL_BUTTONS = ("#3A6FC0", "#E6B53A", "#D04A3A")  # the fill panel's buttons: left blue, middle yellow, right red
+FILL_BUTTONS = ("#5E6B76",) * 3  # the fill panel's three alike buttons; the computer's clue (67) lights the one to press
 
 
 def bath_buttons(cx_list, cy, r, colors):
@@ -1177,6 +1182,7 @@ def bath_panel(v):
             R(24, 22, 332, 76, lin("#2E5A78", "#244A64"), "#1A3448", 3, rx=12),
             tub_icon(160, 54, 1.0, "#9FE0F4", True),
             R(24, 120, 332, 2, BATH["edge"], opacity=0.4),
+            R(40, by - 62, 300, 124, lin(light(SLATE, 0.12), SLATE), "#1A2228", 3, rx=20),
             bath_buttons(centres, by, 38, FILL_BUTTONS)]
     v.obj("Right", prect, sprite=v.sprite("Right", svg(380, 300, *fill)))
     drain = [R(0, 0, 380, 300, lin("#C9D2DA", "#9AA6AF"), "#5D6875", 4, rx=28),
@@ -1261,8 +1267,9 @@ def bathroom(v):
     # The control panel on the wall over the tub (its close-up is 61).
     parts += [R(92, 184, 116, 82, lin("#FFFFFF", "#E4EEF0"), BATH["edge"], 3, rx=12), R(102, 192, 96, 22, "#2E5A78", rx=5),
               tub_icon(132, 201, 0.3, "#9FE0F4", True)]
-    for cx, col in zip((118, 150, 182), FILL_BUTTONS):
-        parts.append(C(cx, 240, 11, col, dark(col, 0.4), 2))
+    parts.append(R(104, 226, 92, 28, SLATE, rx=8))
+    for cx, col in zip((122, 150, 178), FILL_BUTTONS):
+        parts.append(C(cx, 240, 10, col, "#C9D2DA", 2))
     # Shower and tap at the tub's right end.
     parts += [line("M470 150 V250", metal(CHROME, True), 6), P("M452 134 H490 L484 152 H458 Z", metal(CHROME), dark(CHROME[2], 0.35), 2.5),
               line("M470 250 C470 280 430 280 430 262", "#8C98A4", 5),
