@@ -594,12 +594,18 @@ def cupboard_view(v):
     ox, oy = lrect[0], lrect[1]
     t = lambda x, y: (x - ox, y - oy)
     left = [cupboard_inside(*t(x0 + 8, door_y0), t(mid - 4, 0)[0], t(0, door_y1)[1], t(0, 300)[1]),
+            # Folded cloths and a basket below the shelf.
+            R(*t(80, 420), 110, 22, "#C9654E", dark("#C9654E", 0.4), 2, rx=6), R(*t(86, 398), 100, 22, "#E6D2A8", dark("#E6D2A8", 0.4), 2, rx=6),
+            R(*t(92, 376), 90, 22, "#6FA8C9", dark("#6FA8C9", 0.4), 2, rx=6),
+            P("M{} {} H{} L{} {} H{} Z".format(*t(166, 440), t(250, 0)[0], *t(242, 486), t(174, 0)[0]), "#C9A877", "#7A5A32", 2.5),
             door_face([t(x0 + 8, door_y0), t(6, door_y0 - 12), t(6, door_y1 + 12), t(x0 + 8, door_y1)], WOOD, dark(WOOD, 0.55))]
     v.obj("Left", lrect, sprite=v.sprite("Left", svg(lrect[2], lrect[3], *left)))
     v.obj("Left/LeftItem", [82, 180, 136, 136], sprite="art/items/item010_icon.svg")
     rrect = [mid + 2, door_y0 - 14, W - 4 - mid - 2, door_y1 - door_y0 + 28]
     ox, oy = rrect[0], rrect[1]
     right = [cupboard_inside(*t(mid + 4, door_y0), t(x1 - 8, 0)[0], t(0, door_y1)[1], t(0, 300)[1]),
+             # A tin of nails and a coil of string below the shelf.
+             tin(*t(300, 420), 50, 64, "#9AA6AF", "#6B8A5A"), C(*t(410, 462), 24, "#D9C39A", "#7A5A32", 2.5), C(*t(410, 462), 10, "#7D6A55"),
              door_face([t(x1 - 8, door_y0), t(W - 6, door_y0 - 12), t(W - 6, door_y1 + 12), t(x1 - 8, door_y1)], WOOD, dark(WOOD, 0.55))]
     v.obj("Right", rrect, sprite=v.sprite("Right", svg(rrect[2], rrect[3], *right)))
     v.obj("Right/RightItem", [312, 196, 136, 136], sprite="art/items/item014_icon.svg")
@@ -1115,12 +1121,23 @@ def shoe_cabinet_view(v):
 
 
 def bathroom_beyond(x0, y0, x1, y1):
-    """The bathroom seen through its door: tiles, the end of the tub, a mat."""
-    out = [tiles(x0, y0, x1, y1, 36, BATH["wall"], BATH["edge"], 0.55), R(x0, y1 - 90, x1 - x0, 90, lin(BATH["floor"], dark(BATH["floor"], 0.15))),
-           R(x0 + 80, y1 - 190, x1 - x0 - 80, 26, "#FFFFFF", BATH["edge"], 3, rx=10),
-           R(x0 + 86, y1 - 166, x1 - x0 - 86, 76, lin("#FFFFFF", "#DDE9EC"), BATH["edge"], 3),
-           R(x0 + 100, y1 - 60, 120, 26, "#5BA3B5", dark("#5BA3B5", 0.35), 2, rx=8),
-           line(f"M{x1 - 40} {y1 - 190} V{y1 - 240} H{x1 - 70}", "#A9B4C0", 8)]
+    """The bathroom seen through its door: tiles, the end of the tub under its panel, a towel, a mat."""
+    w = x1 - x0
+    tx0 = x0 + w * 0.34
+    out = [tiles(x0, y0, x1, y1, 36, BATH["wall"], BATH["edge"], 0.55),
+           R(x0, y1 - 86, w, 86, lin(BATH["floor"], dark(BATH["floor"], 0.15))), line(f"M{x0} {y1 - 86} H{x1}", BATH["edge"], 2),
+           # A towel on its rail by the door, the tub's end against the far wall, its panel above.
+           line(f"M{x0 + 50} {y0 + 150} H{x0 + 100}", metal(CHROME, True), 6),
+           P(f"M{x0 + 54} {y0 + 152} H{x0 + 96} V{y0 + 230} C{x0 + 80} {y0 + 236} {x0 + 70} {y0 + 236} {x0 + 54} {y0 + 230} Z", "#F2D28B", dark("#F2D28B", 0.3), 2.5),
+           soft_shadow((tx0 + x1) / 2, y1 - 88, (x1 - tx0) / 2 + 6, 6, 0.3),
+           R(tx0, y1 - 200, x1 - tx0 + 20, 30, lin("#FFFFFF", "#E8F0F2"), BATH["edge"], 3, rx=14),
+           R(tx0 + 10, y1 - 194, x1 - tx0, 14, lin("#A9C0C8", "#DCE8EC"), None, rx=7),
+           R(tx0 + 4, y1 - 172, x1 - tx0 + 16, 84, lin("#FFFFFF", "#DDE9EC"), BATH["edge"], 3, rx=6),
+           R(x1 - 90, y1 - 290, 62, 46, lin("#FFFFFF", "#E4EEF0"), BATH["edge"], 2.5, rx=8), R(x1 - 84, y1 - 284, 50, 12, "#2E5A78", rx=3),
+           R(x1 - 82, y1 - 268, 46, 16, SLATE, rx=5),
+           line(f"M{x1 - 24} {y1 - 200} V{y1 - 236} H{x1 - 50}", "#A9B4C0", 7),
+           R(x0 + 40, y1 - 56, 110, 26, "#5BA3B5", dark("#5BA3B5", 0.35), 2, rx=8),
+           line(f"M{x0 + 50} {y1 - 48} H{x0 + 140} M{x0 + 50} {y1 - 40} H{x0 + 140}", "#FFFFFF", 2, 0.4)]
     return "".join(out)
 
 
