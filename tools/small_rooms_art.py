@@ -372,7 +372,7 @@ def sink(v):
             line("M60 30 q-8 -10 -4 -20 M100 30 q8 -10 4 -20 M80 26 V12", "#9FD3EA", 3)]
     v.obj("Dish", [270, 312, 160, 90], sprite=v.sprite("Dish", svg(160, 90, *dish)))
     v.spot("Hotspot0", [240, 70, 140, 200])
-    v.spot("Hotspot1", [60, 430, 420, 110])
+    v.spot("Hotspot1", [60, 430, 420, 62])
 
 
 @view(49)
