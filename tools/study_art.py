@@ -936,8 +936,8 @@ def view014():
     }, objects={
         "Light": {"rect": [0, 0, 240, 250], "sprite": light},
         "Up": {"rect": [tx - 6, ty - 6, 212, 120], "sprite": up},
-        "Up/UpItem": {"rect": [tx + 62, ty - 2, 76, 60], "sprite": "art/items/item008_icon.svg"},
-        "Up/UpItem2": {"rect": [tx + 130, ty + 2, 44, 52], "sprite": "art/items/item019_icon.svg"},
+        "Up/UpItem": {"rect": [tx + 65, ty - 7, 70, 70], "sprite": "art/items/item008_icon.svg"},
+        "Up/UpItem2": {"rect": [tx + 126, ty + 2, 52, 52], "sprite": "art/items/item019_icon.svg"},
         "Down": {"rect": [bx - 6, by - 6, 212, 120], "sprite": down},
         "Down/DownItem": {"rect": [bx + 68, by - 4, 64, 64], "sprite": "art/items/item011_icon.svg"},
     })
@@ -1037,9 +1037,9 @@ def view017():
         "Left": {"rect": [lx - 6, ly - 6, lw + 12, lh + 12], "sprite": left},
         "Left/LeftItem": {"rect": [lx + 44, ly + 4, 116, 116], "sprite": "art/items/item006_icon.svg"},
         "Right": {"rect": [rx_ - 6, ry - 6, rw + 12, rh + 12], "sprite": right},
-        "Right/RightItem": {"rect": [rx_ + 32, ry + 4, 140, 116], "sprite": "art/items/item013_icon.svg"},
+        "Right/RightItem": {"rect": [rx_ + 44, ry + 4, 116, 116], "sprite": "art/items/item013_icon.svg"},
         "Up": {"rect": [tx - 6, ty - 6, tw + 12, th + 12], "sprite": up},
-        "Up/UpItem": {"rect": [tx + tw / 2 - 26, ty - 2, 52, 60], "sprite": "art/items/item019_icon.svg"},
+        "Up/UpItem": {"rect": [tx + tw / 2 - 28, ty, 56, 56], "sprite": "art/items/item019_icon.svg"},
     })
 
 
@@ -1504,7 +1504,7 @@ def view022():
     layout(22, hotspots={"Hotspot0": {"rect": [60, 190, 190, 250]}, "Hotspot1": {"rect": [300, 190, 184, 240]}},
            objects={"Book": {"rect": [50, 222, 200, 116], "sprite": bk},
                     "Pot": {"rect": [px, py, pw, ph - 40], "sprite": potopen},
-                    "Pot/Card": {"rect": [cx - 24, py + 40, 48, 64], "sprite": f"{ART}/{sub(11, 'Card')}"}})
+                    "Pot/Card": {"rect": [cx - 24, py + 44, 48, 56], "sprite": f"{ART}/{sub(11, 'Card')}"}})
 
 
 
