@@ -278,20 +278,20 @@ UI = {
 <rect x="3" y="3" width="50" height="98" rx="12" fill="url(#face)" stroke="url(#brass)" stroke-width="3"/>
 <path d="M20 30 L38 52 L20 74" fill="none" stroke="#f4d992" stroke-width="7" stroke-linecap="round" stroke-linejoin="round"/>"""),
     # The detail window: a framed display case with a name plate below the picture.
-    "detail_frame.svg": (496, 560, """
-<rect x="4" y="4" width="488" height="552" rx="26" fill="url(#panel)" stroke="url(#brass)" stroke-width="6"/>
-<rect x="18" y="18" width="460" height="524" rx="18" fill="none" stroke="#c99a4a" stroke-width="1.5" opacity="0.5"/>
-<rect x="40" y="30" width="416" height="416" rx="26" fill="#0e141b" stroke="#5d4a2a" stroke-width="3"/>
-<rect x="90" y="466" width="316" height="56" rx="14" fill="#0e141b" stroke="url(#brass)" stroke-width="3"/>
-<g fill="url(#brass)"><circle cx="32" cy="32" r="5"/><circle cx="464" cy="32" r="5"/><circle cx="32" cy="528" r="5"/><circle cx="464" cy="528" r="5"/></g>"""),
+    # The item's name is the game's information line below the room, not part of the panel.
+    "detail_frame.svg": (496, 496, """
+<rect x="4" y="4" width="488" height="488" rx="26" fill="url(#panel)" stroke="url(#brass)" stroke-width="6"/>
+<rect x="18" y="18" width="460" height="460" rx="18" fill="none" stroke="#c99a4a" stroke-width="1.5" opacity="0.5"/>
+<rect x="40" y="40" width="416" height="416" rx="26" fill="#0e141b" stroke="#5d4a2a" stroke-width="3"/>
+<g fill="url(#brass)"><circle cx="32" cy="32" r="5"/><circle cx="464" cy="32" r="5"/><circle cx="32" cy="464" r="5"/><circle cx="464" cy="464" r="5"/></g>"""),
     "detail_close.svg": (64, 64, """
 <circle cx="32" cy="32" r="28" fill="url(#face)" stroke="url(#brass)" stroke-width="4"/>
 <path d="M21 21 L43 43 M43 21 L21 43" stroke="#f4d992" stroke-width="6" stroke-linecap="round"/>"""),
-    # The answer pages: a parchment-lit panel with three tabs on top.
+    # The answer pages: a parchment-lit panel with three tabs on top. Its rules are drawn by the
+    # panel's RuledLines at the pitch of the page's text, not here.
     "answer_frame.svg": (500, 700, """
 <rect x="4" y="4" width="492" height="692" rx="24" fill="url(#panel)" stroke="url(#brass)" stroke-width="5"/>
 <rect x="24" y="24" width="452" height="652" rx="14" fill="#101720" stroke="#5d4a2a" stroke-width="2.5"/>
-<g stroke="#24303f" stroke-width="1.5"><path d="M48 120 H452 M48 180 H452 M48 240 H452 M48 300 H452 M48 360 H452 M48 420 H452 M48 480 H452 M48 540 H452 M48 600 H452"/></g>
 <g fill="url(#brass)"><circle cx="16" cy="16" r="4"/><circle cx="484" cy="16" r="4"/><circle cx="16" cy="684" r="4"/><circle cx="484" cy="684" r="4"/></g>"""),
     "answer_tab.svg": (150, 64, """
 <path d="M4 62 V18 Q4 4 18 4 H132 Q146 4 146 18 V62 Z" fill="#1f2a38" stroke="#6b5530" stroke-width="3"/>"""),

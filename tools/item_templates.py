@@ -59,13 +59,14 @@ def detail_window():
         pics.append(obj(f"Item{n:03d}", [400, 400], [0, 0], comps, active=False))
     return {"object": obj("DetailWindow", [540, 960], [0, 0], [
         {"type": "Animator", "controller": "detail_window_controller"},
-        {"type": "DetailWindow", "itemParent": "DetailWindow/Window/Items", "nameText": "DetailWindow/Window/NameText"}], [
-        # The shade stops short of the inventory bar, which stays usable while the panel is open.
-        obj("Back", [540, 810], [0, 75], [image(color="#0a0f16a0")], active=False),
-        obj("Window", [496, 560], [0, 85], [image("art/ui/detail_frame.svg")], [
-            obj("Items", [416, 416], [0, 42], [], pics),
-            obj("NameText", [300, 50], [0, -214], [text(26, color="#f4d992")]),
-            obj("CloseButton", [64, 64], [226, 258], [image("art/ui/detail_close.svg"),
+        {"type": "DetailWindow", "itemParent": "DetailWindow/Window/Items"}], [
+        # The shade covers the room view and its arrows (y -180 .. 385 of the game screen) and no
+        # more: the top bar, the information line with the item's name and the inventory bar stay
+        # usable while the panel is open.
+        obj("Back", [540, 565], [0, 102], [image(color="#0a0f16a0")], active=False),
+        obj("Window", [496, 496], [0, 90], [image("art/ui/detail_frame.svg")], [
+            obj("Items", [416, 416], [0, 0], [], pics),
+            obj("CloseButton", [64, 64], [218, 218], [image("art/ui/detail_close.svg"),
                                                        button("DetailWindow", "OnClickClose")]),
         ], active=False),
     ])}
@@ -101,6 +102,12 @@ def detail_controller():
     }
 
 
+# The answer pages' text, and the rules under it: one pitch for both.
+PAGE_TEXT_SIZE = 24
+PAGE_LINE_SPACING = 1.15
+PAGE_TEXT_BOX = [420, 590]
+
+
 def answer_panel():
     tabs = []
     for i in range(3):
@@ -113,6 +120,9 @@ def answer_panel():
         image("art/ui/answer_frame.svg"),
         {"type": "Answer", "drawBG": [f"Answer/Tab{i}/Selected" for i in range(3)], "subParent": "Answer/Pages",
          "kindText": [f"Answer/Tab{i}/Label" for i in range(3)]}], tabs + [
+        # Behind the pages, on the box of their text.
+        obj("Rules", PAGE_TEXT_BOX, [0, -20], [{"type": "RuledLines", "fontSize": PAGE_TEXT_SIZE,
+                                                "lineSpacing": PAGE_LINE_SPACING, "color": "#2c394b"}]),
         obj("Pages", [440, 620], [0, -20], []),
     ])}
 
@@ -123,8 +133,8 @@ def answer_pages(set_no, pages):
     for p in range(pages):
         tabs = []
         for t in range(3):
-            tabs.append(obj(f"Tab{t}", [420, 590], [0, 0],
-                            [dict(text(24, align=0), lineSpacing=1.15)], active=t == 0))
+            tabs.append(obj(f"Tab{t}", PAGE_TEXT_BOX, [0, 0],
+                            [dict(text(PAGE_TEXT_SIZE, align=0), lineSpacing=PAGE_LINE_SPACING)], active=t == 0))
             refs.append(f"{name}/Page{p:02d}/Tab{t}")
         page_objs.append(obj(f"Page{p:02d}", [440, 620], [0, 0], [], tabs, active=False))
     return {"object": obj(name, [440, 620], [0, 0], [{"type": "AnswerSub", "drawText": refs, "textNo": set_no}],

@@ -297,24 +297,31 @@ def build_scene(house, catalog):
     def caption(string_id, size=24):
         return [text("", size), {"type": "StringText", "id": string_id}]
 
-    # WarpContent's pivot is its top edge: the groups stack downwards from it, so that the heights
-    # the scene sets (340, 510, 680) reveal group 0, then groups 1 and 2, then group 3.
+    # WarpContent's pivot is its top edge: the groups stack downwards from it in the bands that the
+    # heights the scene sets (340, 510, 680) reveal: group 0 (0..340) the study's four places, group 1
+    # (340..425) a rule before the other rooms, group 2 (425..510) the living room, group 3 (510..680)
+    # the bathroom. The list's title stands above the scrolling area.
+    def warp_button(name, v, pos, size):
+        return obj(name, pos, size, [image(f"{ui}/warp_button.svg", ray=True), button(G, "OnWarp", v)],
+                   [obj("Label", (0, 0), (size[0] - 14, size[1] - 10), caption(f"ST_WARP_{v:03d}", 22))])
     warp_groups = [
         obj("WarpGroup0", (0, -170), (420, 340), [], [
-            obj(f"Warp{v}", (-105 + 210 * (i % 2), 85 - 170 * (i // 2) + 40 * (i // 2)), (200, 70),
-                [image(f"{ui}/warp_button.svg", ray=True), button(G, "OnWarp", v)],
-                [obj("Label", (0, 0), (190, 60), caption(f"ST_WARP_{v:03d}", 20))]) for i, v in enumerate((2, 3, 18, 23))]),
-        obj("WarpGroup1", (0, -385), (420, 90), [], [obj("Label", (0, 0), (400, 60), caption("ST_WARP_TITLE", 22))], active=False),
-        obj("WarpGroup2", (0, -470), (420, 70), [image(f"{ui}/warp_button.svg", ray=True), button(G, "OnWarp", 33)],
-            [obj("Label", (0, 0), (400, 60), caption("ST_WARP_033"))], active=False),
-        obj("WarpGroup3", (0, -600), (420, 70), [image(f"{ui}/warp_button.svg", ray=True), button(G, "OnWarp", 61)],
-            [obj("Label", (0, 0), (400, 60), caption("ST_WARP_061"))], active=False),
+            warp_button(f"Warp{v}", v, (-105 + 210 * (i % 2), 85 - 170 * (i // 2)), (200, 110))
+            for i, v in enumerate((2, 3, 18, 23))]),
+        obj("WarpGroup1", (0, -382), (420, 85), [], [obj("Rule", (0, 0), (380, 3), [image(color="#C9A35A80")])], active=False),
+        dict(warp_button("WarpGroup2", 33, (0, -467), (410, 72)), active=False),
+        dict(warp_button("WarpGroup3", 61, (0, -595), (410, 72)), active=False),
     ]
+    scroll = "Canvas/WarpBG/WarpPanel/WarpScroll"
     warp = obj("WarpBG", (0, 0), (540, 960), [image(color="#000000B0", ray=True)], [
-        obj("WarpPanel", (0, 40), (460, 600), [image(f"{ui}/panel.svg", ray=True)], [
-            obj("WarpScroll", (0, 20), (440, 500), [{"type": "RectMask"}, {"type": "ScrollRect", "content": "Canvas/WarpBG/WarpPanel/WarpScroll/WarpContent"}, {"type": "WarpScroll"}], [
-                obj("WarpContent", (0, 250), (440, 340), [], warp_groups, pivot=[0.5, 1])]),
-            obj("WarpOffButton", (0, -262), (200, 60), [image(f"{ui}/button.svg", ray=True), button(G, "OnWarpOffButton")],
+        obj("WarpPanel", (0, 20), (460, 720), [image(f"{ui}/panel.svg", ray=True)], [
+            obj("Title", (0, 320), (400, 44), caption("ST_WARP_TITLE", 26)),
+            obj("WarpScroll", (0, 20), (440, 540), [{"type": "RectMask"}, {"type": "ScrollRect", "content": f"{scroll}/WarpContent"},
+                                                    {"type": "WarpScroll", "moreBelow": "Canvas/WarpBG/WarpPanel/MoreBelow"}], [
+                obj("WarpContent", (0, 270), (440, 340), [], warp_groups, pivot=[0.5, 1])]),
+            # Shown while part of the list lies below the visible area: the list scrolls.
+            obj("MoreBelow", (0, -236), (110, 34), [image(f"{ui}/arrow_back.svg")], active=False),
+            obj("WarpOffButton", (0, -302), (200, 64), [image(f"{ui}/button.svg", ray=True), button(G, "OnWarpOffButton")],
                 [obj("Label", (0, 0), (190, 54), caption("ST_WARP_CLOSE", 22))]),
         ])], active=False)
     canvas_children = [
@@ -363,7 +370,10 @@ def build_scene(house, catalog):
         "leftButton": "Canvas/LeftButton", "rightButton": "Canvas/RightButton", "backButton": "Canvas/BackButton",
         "changeText": ["Canvas/ItemsText", "Canvas/MenuButton/MenuText", "Canvas/MemoButton/MemoText", "Canvas/HintButton/HintText"],
         "mainChara": "Script/MainChara", "chara2": "Script/Chara2",
-        "scriptBg": ["Script/ScriptBG100", "Script/ScriptBG101"], "scriptClearBg": "Script/ScriptClearBG",
+        # The after-clear background is background 102, registered with the others so that it
+        # lives in the script's background layer, behind the window, and the script shows it.
+        "scriptBg": ["Script/ScriptBG100", "Script/ScriptBG101", "Script/ScriptClearBG"],
+        "scriptClearBg": "Script/ScriptClearBG",
         "bg101Anim": "Script/ScriptBG101",
         "clickNgObject": "ClickNG", "infoText": "Canvas/InfoText", "card": "Canvas/Card", "cardNumText": "Canvas/Card/CardNumText",
         "hintButton": "Canvas/HintButton", "warpBG": "Canvas/WarpBG",
@@ -381,7 +391,8 @@ def build_scene(house, catalog):
         obj("Backdrop", (0, 0), (540, 960), [image(f"{ui}/frame.svg")]),
         obj("QuizData", (0, 90), (VIEW_W, VIEW_H), [{"type": "QuizData"}], [view_object(v, catalog) for v in views]),
         obj("Canvas", (0, 0), (540, 960), [], canvas_children),
-        nested("DetailWindow", "DetailWindow", catalog, (0, 90), (496, 496), order=3),
+        # The template lays the panel out on the whole screen itself.
+        nested("DetailWindow", "DetailWindow", catalog, (0, 0), (540, 960), order=3),
         nested("Answer", "AnswerPanel", catalog, (0, 0), (540, 960), order=4),
         nested("Memo", "Memo", catalog, (0, 0), (540, 960), order=5),
         dict(obj("ClickNG", (0, 0), (540, 960), [image(color="#00000000", ray=True)], active=False), order=6),

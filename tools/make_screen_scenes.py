@@ -136,7 +136,13 @@ def title_scene():
 
     def main_button(i, name, y, op, arg=None):
         b = {"type": "Button", "onClick": [{"target": "TitleScene", "op": op, "arg": arg or 0}]}
-        return obj(name, (0, y), (300, 64), [image("art/title/button.svg", ray=True), b], [
+        comps = [image("art/title/button.svg", ray=True), b]
+        if i <= 2:
+            # Start, continue and credits tint their caption while pressed.
+            comps.append({"type": "EventTrigger",
+                          "pointerDown": [{"target": "TitleScene", "op": "OnButtonDown", "arg": i}],
+                          "pointerUp": [{"target": "TitleScene", "op": "OnButtonUp", "arg": i}]})
+        return obj(name, (0, y), (300, 64), comps, [
             label(f"BtnText{i}", (0, 0), (280, 56), size=26, bold=True)])
 
     def small_button(i, name, x, op):

@@ -407,8 +407,14 @@ def skip_on():
 
 
 def mask_vignette():
-    defs = ('<radialGradient id="v" cx="0.5" cy="0.45" r="0.75"><stop offset="0.35" stop-color="#c8a46a" stop-opacity="0.28"/>'
-            '<stop offset="0.8" stop-color="#4a3420" stop-opacity="0.75"/><stop offset="1" stop-color="#1e140a" stop-opacity="0.95"/></radialGradient>')
+    # A soft sepia memory: a light warm wash over the middle, where the characters stand, darkening
+    # only towards the corners. The gradient is in the picture's own units (540 x 960), so its
+    # size does not depend on how the rasteriser reads a bounding-box radius on a tall picture.
+    defs = ('<radialGradient id="v" gradientUnits="userSpaceOnUse" cx="270" cy="440" r="620">'
+            '<stop offset="0" stop-color="#e6c690" stop-opacity="0.14"/>'
+            '<stop offset="0.5" stop-color="#c49864" stop-opacity="0.22"/>'
+            '<stop offset="0.8" stop-color="#6e4c2a" stop-opacity="0.48"/>'
+            '<stop offset="1" stop-color="#2e2012" stop-opacity="0.75"/></radialGradient>')
     return svg(540, 960, '<rect width="540" height="960" fill="url(#v)"/>', defs)
 
 

@@ -10,6 +10,7 @@
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
+#include "engine/ui/RuledLines.h"
 #include "engine/ui/ScrollRect.h"
 
 namespace engine {
@@ -44,6 +45,7 @@ void RegisterEngineComponents() {
     RegisterAudioComponents();
     RegisterRawImage();
     RegisterRenderTexture();
+    RuledLines::Register();
 }
 
 }  // namespace engine

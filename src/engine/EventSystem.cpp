@@ -1,5 +1,7 @@
 #include "engine/EventSystem.h"
 
+#include <vector>
+
 #include "engine/Component.h"
 #include "engine/Object.h"
 #include "engine/Renderer.h"
@@ -41,7 +43,14 @@ Component* EventSystem::FindHandler(Object* obj, PointerEventType type) {
 }
 
 void EventSystem::Send(Component* handler, PointerEventType type, const PointerEvent& e) {
-    if (handler && handler->IsActiveAndEnabled()) handler->OnPointer(type, e);
+    if (!handler || !handler->IsActiveAndEnabled()) return;
+    // The handler and every other component of its object that handles the event get it, in
+    // component order: a button and an event trigger on one object both see the press.
+    std::vector<Component*> receivers;
+    for (auto& c : handler->GetObject()->Components())
+        if (c.get() == handler || Has(c->PointerEvents(), type)) receivers.push_back(c.get());
+    for (Component* c : receivers)
+        if (c->IsActiveAndEnabled()) c->OnPointer(type, e);
 }
 
 bool EventSystem::IsPressed(int pointerId) const {

@@ -1,6 +1,6 @@
 // Pointer routing: a pointer event goes to the topmost active raycast target under it, then up to
-// the nearest component that handles that event. A press that moves beyond the drag threshold
-// becomes a drag and gives no click.
+// the nearest object with a component that handles that event; every such component of that object
+// gets it. A press that moves beyond the drag threshold becomes a drag and gives no click.
 #pragma once
 
 #include <map>

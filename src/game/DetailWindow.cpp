@@ -1,14 +1,10 @@
 #include "game/DetailWindow.h"
 
-#include <cstdio>
-
 #include "engine/Object.h"
 #include "engine/anim/Animator.h"
-#include "engine/text/Text.h"
 #include "game/ItemDetailObject.h"
 #include "game/ItemListGameHost.h"
 #include "game/ItemListHost.h"
-#include "state/GlobalData.h"
 
 void DetailWindow::Start() { Collect(); }
 
@@ -47,11 +43,6 @@ void DetailWindow::StartWindow(int itemId) {
         const bool shown = o->GetId() == itemId;
         o->GetObject()->SetActive(shown);
         if (shown) o->StartDraw();
-    }
-    if (m_nameText) {
-        char id[24];
-        std::snprintf(id, sizeof id, "ST_INFO_%03d", itemId >= 0 && itemId <= 999 ? itemId : 0);
-        m_nameText->SetText(GlobalData::GetStringData(id));
     }
     if (m_status == DETAIL_STATUS_NON) {
         m_status = DETAIL_STATUS_START_ANIM;

@@ -11,7 +11,6 @@
 namespace engine {
 class Animator;
 class Object;
-class Text;
 }  // namespace engine
 class GameMainScene;
 class ItemDetailObject;
@@ -44,8 +43,6 @@ public:
     void OnClickClose();
 
     engine::Object* m_itemParent = nullptr;
-    // The name plate under the picture ("ST_INFO_" and the item number); optional.
-    engine::Text* m_nameText = nullptr;
     std::vector<ItemDetailObject*> m_itemObject;
     engine::Animator* m_anim = nullptr;
     int m_status = DETAIL_STATUS_NON;

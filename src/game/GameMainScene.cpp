@@ -83,9 +83,9 @@ void GameMainScene::Update(float dt) {
     // The window's skip button is the scene's skip toggle: a press there toggles it.
     if (m_skipToggle && m_skipToggle->IsOn() != m_skipToggleSeen) {
         m_skipToggleSeen = m_skipToggle->IsOn();
-        if (m_skipToggleSeen != m_scriptSkip) OnScriptSkip();
+        if (m_skipToggleSeen != ScriptSkip()) OnScriptSkip();
     }
-    ParentUpdate(dt);
+    // The scene base's step: the scripts' delayed sound and review prompt.
     if (m_parentScript) m_parentScript->ScriptStep(dt);
     if (!m_file || m_file->IsEnd()) SaveStep();
     PhaseStep(dt);
@@ -182,7 +182,7 @@ void GameMainScene::PhaseStep(float dt) {
             m_phase = 602;
             break;
         }
-        m_scriptSkip = false;
+        SetScriptSkip(false);
         ShowScriptMask(false);
         if (m_script) {
             m_script->SetCharaData(2, m_chara2);
@@ -207,7 +207,7 @@ void GameMainScene::PhaseStep(float dt) {
             if (!GlobalData::IsScriptSkip()) SetScriptWindowIn(false);
             ScriptEndAction();
             m_saveGameData = true;
-        } else if (m_scriptSkip && m_reviewCheck != 1 && (!m_parentScript || m_parentScript->m_reviewCheck != 1)) {
+        } else if (ScriptSkip() && m_parentScript->m_reviewCheck != 1) {
             m_script->TouchFunc();
         }
         break;
@@ -414,11 +414,17 @@ void GameMainScene::MemoButtonClick() {
 }
 
 void GameMainScene::OnScriptSkip() {
-    m_scriptSkip = !m_scriptSkip;
-    // The button shows the toggle however it was switched.
-    if (m_skipToggle && m_skipToggle->IsOn() != m_scriptSkip) m_skipToggle->SetOn(m_scriptSkip ? 1 : 0);
-    if (m_skipToggle) m_skipToggleSeen = m_skipToggle->IsOn();
+    SetScriptSkip(!ScriptSkip());
     KetteiSePlay();
+}
+
+bool GameMainScene::ScriptSkip() const { return m_parentScript && m_parentScript->m_scriptSkip; }
+
+void GameMainScene::SetScriptSkip(bool on) {
+    if (m_parentScript) m_parentScript->m_scriptSkip = on;
+    // The button's mark shows the toggle however it was switched.
+    if (m_skipToggle && m_skipToggle->IsOn() != on) m_skipToggle->SetOn(on ? 1 : 0);
+    if (m_skipToggle) m_skipToggleSeen = m_skipToggle->IsOn();
 }
 
 void GameMainScene::OnClickHintButton() {
@@ -497,6 +503,7 @@ void GameMainScene::PlayVoiceClip(const std::string& name) { VoicePlay(name); }
 bool GameMainScene::HasVoicePack() const { return GlobalData::IsVoiceAsset(); }
 bool GameMainScene::VoiceOn() const { return GlobalData::GetVoice(); }
 int GameMainScene::Language() const { return int(QueLanguage::GetLang()); }
+std::string GameMainScene::LanguageName() const { return QueLanguage::GetLanguageName(); }
 bool GameMainScene::HasFlag(int flag) const { return flag >= 0 && flag < 88 && GlobalData::IsFlag(F(flag)); }
 void GameMainScene::OpenYesNoDialog(const std::string& textId) { StartYNWindow(GlobalData::GetStringData(textId)); }
 int GameMainScene::DialogAnswer() { return GetWindowSelectButton(); }

@@ -178,6 +178,7 @@ public:
     bool HasVoicePack() const override;
     bool VoiceOn() const override;
     int Language() const override;
+    std::string LanguageName() const override;
     bool HasFlag(int flag) const override;
     void OpenYesNoDialog(const std::string& textId) override;
     int DialogAnswer() override;
@@ -204,6 +205,10 @@ private:
     void InitPhase();
     void ScriptEndAction();
     void SetScriptWindowIn(bool in);
+    // The scripts' fast-forward (one copy, in the scene base's script part) and the skip button's
+    // mark, kept together.
+    bool ScriptSkip() const;
+    void SetScriptSkip(bool on);
     void StartAnswerLoad();
 
     class SceneFade;

@@ -75,6 +75,7 @@ void RegisterGameMainScene() {
         .Op("StartGameSave", &G::StartGameSave)
         .Op("StartMemoSave", &G::StartMemoSave)
         .Op("AddCardNum", &G::AddCardNum)
+        .Op("SetItemList", [](G& g, int item) { g.SetItemList(G::ITEM_ID(item)); })
         .Op("ToTitle", &G::ToTitle)
         .Op("AnswerStart", [](G& g, int) { g.AnswerStart(); }, false)
         .Op("OnLRButtonClick", [](G& g, int left) { g.OnLRButtonClick(left != 0); })

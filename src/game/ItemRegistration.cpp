@@ -36,7 +36,6 @@ void RegisterItemComponents() {
     r.Register<AirParts>("AirParts").Field("no", &AirParts::no).Op("OnClick", &AirParts::OnClick);
     r.Register<DetailWindow>("DetailWindow")
         .Field("itemParent", &DetailWindow::m_itemParent)
-        .Field("nameText", &DetailWindow::m_nameText)
         .State("m_status", &DetailWindow::m_status)
         .State("m_itemId", &DetailWindow::m_itemId)
         .Op("OnClickClose", &DetailWindow::OnClickClose)

@@ -34,8 +34,7 @@ void MemoTestScene::DeferredSave() {
     }
 }
 
-void MemoTestScene::Update(float dt) {
-    ParentUpdate(dt);
+void MemoTestScene::Update(float) {
     // Slots are read before anything is written.
     if (m_phase >= 100) DeferredSave();
     switch (m_phase) {

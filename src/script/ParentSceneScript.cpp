@@ -33,6 +33,7 @@ void ParentSceneScript::ScriptInit(QueScript& script, IScriptFade* bo) {
     script.SetBwoiNode(bo);
     script.SetSeFunc([this](std::span<const int32_t> a, void* s) { return ScriptSePlay(a, s); });
     script.SetVoiceFunc([this](int32_t no) { ScriptVoicePlay(no); });
+    script.SetLanguageSource([this] { return m_host.LanguageName(); });
     m_scriptSeNo = -1;
 }
 

@@ -1,6 +1,7 @@
 // The scene base's part of the story scripts: the functions every scene registers, the sound and
-// voice hooks, the delayed sound effect, the review prompt and the condition callback. The scene
-// base owns one (or derives from it) and answers its ScriptSceneHost questions.
+// voice hooks, the delayed sound effect, the review prompt and the condition callback. A scene that
+// plays scripts owns one and answers its ScriptSceneHost questions; the script state of the scene
+// (fast-forward, delayed sound, review prompt) lives here and nowhere else.
 #pragma once
 
 #include <cstdint>
@@ -26,6 +27,9 @@ public:
     virtual bool HasVoicePack() const = 0;  // GlobalData.IsVoiceAsset()
     virtual bool VoiceOn() const = 0;       // GlobalData.GetVoice()
     virtual int Language() const = 0;       // QueLanguage.GetLang()
+    // The string-table column of that language (QueLanguage.GetLanguageName()): the scripts'
+    // texts are read in it.
+    virtual std::string LanguageName() const = 0;
     virtual bool HasFlag(int flag) const = 0;  // GlobalData.IsFlag
     // The yes/no dialog with the text of an identifier (buttons "ST_YES", "ST_NO"), and its
     // answer: -1 still open, 0 yes, 1 no (also when the scene has no dialog).
@@ -49,7 +53,8 @@ public:
     explicit ParentSceneScript(ScriptSceneHost& host) : m_host(host) {}
     virtual ~ParentSceneScript() = default;
 
-    // Registers functions 1, 2, 5, 6, 14 to 18, 20 and 25, the fade object and both hooks.
+    // Registers functions 1, 2, 5, 6, 14 to 18, 20 and 25, the fade object, both hooks and the
+    // language of the script tables.
     void ScriptInit(QueScript& script, IScriptFade* bo);
     // The scene base's per-frame part: the delayed sound effect and the review prompt.
     void ScriptStep(float dt);
@@ -79,8 +84,8 @@ public:
 
     int m_scriptSeNo = -1;
     float m_scriptSeTimer = 0;
-    bool m_scriptSkip = false;
-    int m_reviewCheck = 0;  // 0 not asked, 1 dialog open, 2 answered
+    bool m_scriptSkip = false;  // fast-forward: the hooks play nothing
+    int m_reviewCheck = 0;      // 0 not asked, 1 dialog open, 2 answered
 
 protected:
     ScriptSceneHost& m_host;

@@ -98,8 +98,8 @@ void QueScript::SetScript(const std::string& scriptFileName, const std::string& 
     m_scriptAddress = scriptFileName;
     m_textAddress = textFileName;
     auto& factory = Factory();
-    m_stringDataFile = factory ? factory(textFileName)
-                               : std::make_unique<ScriptGridStringTable>(textFileName, ScriptLanguageName());
+    const std::string language = m_languageSource ? m_languageSource() : std::string("EN");
+    m_stringDataFile = factory ? factory(textFileName) : std::make_unique<ScriptGridStringTable>(textFileName, language);
     m_scriptLoad = assets ? assets->LoadText(scriptFileName) : nullptr;
     if (!m_scriptLoad) FailLoad("script '" + scriptFileName + "': no asset loader; the script ends");
     m_flag = flag;

@@ -39,6 +39,8 @@ public:
     };
     // Makes the string table of an address (the default reads the grid JSON in the current language).
     using TableFactory = std::function<std::unique_ptr<ScriptStringTable>(const std::string& address)>;
+    // The string-table column of the language the scene plays in ("EN", "JA", "NL " ...).
+    using LanguageSource = std::function<std::string()>;
 
     QueScript();
     ~QueScript() override;
@@ -93,6 +95,8 @@ public:
     // The window parts directly (tests, or scenes that build the window in code).
     void SetWindow(IScriptNamePlate* name, IScriptTextView* text, IScriptSelectButton* select);
     static void SetTableFactory(TableFactory factory);
+    // Asked at every SetScript: the table is read in that language. Without a source, "EN".
+    void SetLanguageSource(LanguageSource source) { m_languageSource = std::move(source); }
 
     // --- loading ---
     // Starts loading the record stream and the string table; returns at once. A script or table
@@ -159,6 +163,7 @@ private:
     IScriptSelectButton* SelectButton();
 
     std::string m_scriptAddress, m_textAddress;
+    LanguageSource m_languageSource;
     std::shared_ptr<engine::TextLoad> m_scriptLoad;  // the pending load of the record stream
     std::shared_ptr<engine::TextLoad> m_conditionLoad;
     bool m_loadFailed = false;

@@ -39,11 +39,50 @@ LineMeasure Measure(const engine::Text* element, std::u32string_view line) {
     return m;
 }
 
-// Punctuation that stays at the end of the line it would otherwise begin.
 // A letter of a word in a language written with spaces (CJK text breaks anywhere).
 bool InWord(char32_t c) { return c != U' ' && c != U'\t' && c < 0x2E80; }
 
+// Punctuation that stays at the end of the line it would otherwise begin, even past the edge.
 bool KeepsWithLine(char32_t c) { return c == U'。' || c == U'、' || c == U'，' || c == U','; }
+
+// Japanese line breaking: what may not begin a line (small kana, the prolonged sound mark,
+// iteration marks, closing brackets, sentence punctuation) and what may not end one (opening
+// brackets).
+bool NoLineStart(char32_t c) {
+    static constexpr std::u32string_view kChars =
+        U"ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶｧｨｩｪｫｬｭｮｯーｰゝゞヽヾ々〻"
+        U"）〕］｝〉》」』】〙〗〟’”｠»)]}"
+        U"。、，．・：；？！‼⁇⁈⁉,.:;?!";
+    return (c >= 0x31F0 && c <= 0x31FF) || kChars.find(c) != std::u32string_view::npos;
+}
+bool NoLineEnd(char32_t c) {
+    static constexpr std::u32string_view kChars = U"（〔［｛〈《「『【〘〖〝‘“｟«([{";
+    return kChars.find(c) != std::u32string_view::npos;
+}
+// Pairs a break may not split: "……", "‥‥", "――".
+bool Inseparable(char32_t a, char32_t b) { return a == b && (a == U'…' || a == U'‥' || a == U'―'); }
+bool BadBreak(const std::u32string& L, int b) {
+    return NoLineStart(L[size_t(b)]) || NoLineEnd(L[size_t(b - 1)]) || Inseparable(L[size_t(b - 1)], L[size_t(b)]);
+}
+
+// Where the row that character k overflows is closed (the row is lineStart .. result - 1).
+int BreakAt(const std::u32string& L, int lineStart, int k) {
+    const int n = int(L.size());
+    if (k >= n) return k;
+    // The punctuation mark is kept on the row, unless what follows it may not begin a row either.
+    if (KeepsWithLine(L[size_t(k)]) && (k + 1 >= n || !NoLineStart(L[size_t(k) + 1]))) return k + 1;
+    if (InWord(L[size_t(k)]) && InWord(L[size_t(k - 1)])) {
+        // Languages written with spaces break between words, not inside one.
+        int j = k - 1;
+        while (j > lineStart && L[size_t(j)] != U' ') --j;
+        if (j > lineStart) return j + 1;
+    }
+    // Otherwise characters move down to the next row until the break is a good one; a row that
+    // would be left with a single character breaks where it overflowed.
+    int b = k;
+    while (b > lineStart + 1 && BadBreak(L, b)) --b;
+    return BadBreak(L, b) ? k : b;
+}
 
 std::u32string EndTag(std::u32string_view rich) {
     return engine::DecodeUtf8(QueText::GetRichEndString(engine::EncodeUtf8(rich)));
@@ -131,53 +170,51 @@ void QueText::SetText(const std::string& text) {
         }
     }
 
-    // Wrapping into display lines, placing each ruby over its base on the way.
+    // Wrapping into display lines; then each ruby goes over its base on the row that holds its start.
     m_text.clear();
     size_t r = 0;
     for (size_t s = 0; s < source.size(); ++s) {
         const std::u32string& L = source[s];
         const LineMeasure m = Measure(main, L);
-        int lineStart = 0;
+        std::vector<int> starts{0};
         float o = 0;
-        int lastRuby = -1;  // where the last ruby placed on this source line starts
-        for (int k = 0; k < m.Count(); ++k) {
-            if (k > lineStart && m.X(k) + m.Advance(k) - o > m_width) {
-                int b = k;
-                if (b < int(L.size()) && KeepsWithLine(L[size_t(b)])) {
-                    ++b;
-                } else if (b < int(L.size()) && InWord(L[size_t(b)]) && InWord(L[size_t(b - 1)])) {
-                    // Languages written with spaces break between words, not inside one.
-                    int j = b - 1;
-                    while (j > lineStart && L[size_t(j)] != U' ') --j;
-                    if (j > lineStart && lastRuby <= j) b = j + 1;
-                }
-                m_text.push_back(L.substr(size_t(lineStart), size_t(b - lineStart)));
+        for (int k = 1; k < m.Count(); ++k) {
+            if (k > starts.back() && m.X(k) + m.Advance(k) - o > m_width) {
+                const int b = BreakAt(L, starts.back(), k);
+                // Punctuation kept at the end of the last row leaves nothing behind: no empty row.
+                if (b >= int(L.size())) break;
+                starts.push_back(b);
                 o = m.X(b);
-                lineStart = b;
-                k = std::min(k, b);
-            }
-            if (r < m_rubyData.size() && m_rubyData[r].line == int(s) && m_rubyData[r].start == k) lastRuby = k;
-            while (r < m_rubyData.size() && m_rubyData[r].line == int(s) && m_rubyData[r].start == k) {
-                RubyData& rd = m_rubyData[r];
-                rd.line = int(m_text.size());
-                const float sx = m.X(k) - o;
-                float h = m.X(rd.end) - m.X(k);
-                if (sx + h > m_width) h = m_width - sx;  // a base cut by the wrap ends at the edge
-                rd.start -= lineStart;
-                rd.end -= lineStart;
-                const LineMeasure read = Measure(ruby, U"  " + engine::DecodeUtf8(rd.text));
-                rd.spaceWidth = read.X(1) - read.X(0);
-                const float w = read.X(read.Count()) - read.X(2);
-                rd.startX = sx + h / 2 - w / 2;
-                ++r;
+                k = b;
             }
         }
-        // A ruby whose base never came up (an empty base at the line's end, a base starting on
-        // punctuation pulled back by the wrap) has no place: drop it.
-        while (r < m_rubyData.size() && m_rubyData[r].line == int(s))
-            m_rubyData.erase(m_rubyData.begin() + long(r));
-        // Punctuation kept at the end of the last row leaves nothing behind: no empty row.
-        if (lineStart == 0 || size_t(lineStart) < L.size()) m_text.push_back(L.substr(size_t(lineStart)));
+        const int first = int(m_text.size());
+        for (size_t d = 0; d < starts.size(); ++d) {
+            const size_t end = d + 1 < starts.size() ? size_t(starts[d + 1]) : L.size();
+            m_text.push_back(L.substr(size_t(starts[d]), end - size_t(starts[d])));
+        }
+        for (; r < m_rubyData.size() && m_rubyData[r].line == int(s);) {
+            RubyData& rd = m_rubyData[r];
+            const int k = rd.start;
+            // A ruby whose base never comes up (an empty base at the line's end) has no place.
+            if (k >= m.Count()) {
+                m_rubyData.erase(m_rubyData.begin() + long(r));
+                continue;
+            }
+            const size_t d = size_t(std::upper_bound(starts.begin(), starts.end(), k) - starts.begin()) - 1;
+            const int lineStart = starts[d];
+            rd.line = first + int(d);
+            const float sx = m.X(k) - m.X(lineStart);
+            float h = m.X(rd.end) - m.X(k);
+            if (sx + h > m_width) h = m_width - sx;  // a base cut by the wrap ends at the edge
+            rd.start -= lineStart;
+            rd.end -= lineStart;
+            const LineMeasure read = Measure(ruby, U"  " + engine::DecodeUtf8(rd.text));
+            rd.spaceWidth = read.X(1) - read.X(0);
+            const float w = read.X(read.Count()) - read.X(2);
+            rd.startX = sx + h / 2 - w / 2;
+            ++r;
+        }
     }
 
     // Every display line reopens the tags open at its start and closes those open at its end.

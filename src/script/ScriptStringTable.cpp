@@ -5,20 +5,6 @@
 #include "engine/Assets.h"
 #include "engine/Engine.h"
 
-namespace {
-std::function<std::string()>& LanguageSource() {
-    static std::function<std::string()> source;
-    return source;
-}
-}  // namespace
-
-void SetScriptLanguageSource(std::function<std::string()> source) { LanguageSource() = std::move(source); }
-
-std::string ScriptLanguageName() {
-    auto& s = LanguageSource();
-    return s ? s() : std::string("EN");
-}
-
 ScriptGridStringTable::ScriptGridStringTable(const std::string& address, std::string languageName)
     : m_address(address), m_language(std::move(languageName)) {
     if (auto* e = engine::Engine::Current()) {

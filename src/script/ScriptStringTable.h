@@ -52,8 +52,3 @@ private:
     std::vector<std::string> m_ids;
     std::unordered_map<std::string, std::string> m_texts;  // first row of an identifier wins
 };
-
-// The language column the script tables are read in ("EN", "JA", "NL " ...). The game sets it
-// from its language choice; until then it is "EN".
-void SetScriptLanguageSource(std::function<std::string()> source);
-std::string ScriptLanguageName();

@@ -10,7 +10,6 @@
 #include "engine/ui/Image.h"
 #include "script/QueScript.h"
 #include "script/ScriptSkipToggle.h"
-#include "script/ScriptStringTable.h"
 
 ScriptTestScene::ScriptTestScene() = default;
 ScriptTestScene::~ScriptTestScene() = default;
@@ -34,8 +33,6 @@ void ScriptTestScene::Start() {
         m_phase = END_PHASE;
         return;
     }
-    const std::string lang = LanguageName();
-    SetScriptLanguageSource([lang] { return lang; });
     m_parent = std::make_unique<ParentSceneScript>(*this);
     m_parent->ScriptInit(*m_script, nullptr);
     m_game = std::make_unique<GameSceneScript>(*this);

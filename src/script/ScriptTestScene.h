@@ -53,6 +53,7 @@ public:
     bool HasVoicePack() const override { return false; }
     bool VoiceOn() const override { return false; }
     int Language() const override;
+    std::string LanguageName() const override;
     bool HasFlag(int) const override { return false; }
     void OpenYesNoDialog(const std::string&) override {}
     int DialogAnswer() override { return 1; }
@@ -68,7 +69,6 @@ public:
     void FireBg101Trigger(const std::string& trigger) override;
 
 private:
-    std::string LanguageName() const;
     std::unique_ptr<ParentSceneScript> m_parent;
     std::unique_ptr<GameSceneScript> m_game;
 };

@@ -13,7 +13,8 @@ void BootScene::Update(float) {
     switch (m_phase) {
     case BOOT_SCENE_INIT_PHASE:
         if (GlobalData::IsLoad()) {
-            SetText("InitText", "ST_TITLE003");
+            // The boot screen's own line: seen behind the dialog when the save cannot be read.
+            SetText("InitText", "ST_BOOT002");
             StartLoadData();
             m_phase = BOOT_SCENE_LOAD_WAIT_PHASE;
         }

@@ -62,31 +62,6 @@ std::string ParentScene::GetSceneString(int scene) {
     }
 }
 
-void ParentScene::ParentUpdate(float dt) {
-    if (m_scriptSeNo >= 0) {
-        m_scriptSeTimer -= dt;
-        if (m_scriptSeTimer < 0) {
-            SEPlay(static_cast<GLOBAL_DATA_DEFINE>(m_scriptSeNo));
-            m_scriptSeNo = -1;
-        }
-    }
-    if (m_reviewCheck == 1) {
-        int answer = GetWindowSelectButton();
-        if (answer == 0) {
-            engine::platform::OpenURL(config::STORE_PAGE);
-            m_reviewCheck = 2;
-        } else if (answer == 1) {
-            m_reviewCheck = 2;
-        }
-    }
-}
-
-void ParentScene::StartReviewPrompt() {
-    if (m_reviewCheck != 0) return;
-    m_reviewCheck = 1;
-    StartYNWindow(GlobalData::GetStringData("ST_GAME001"));
-}
-
 // --- fades ---
 void ParentScene::BWIn(float timer) {
     if (m_bo) m_bo->In(timer);

@@ -1,8 +1,9 @@
 // ParentScene: the base of every scene controller. It finds the shared objects of the root scene
 // when the controller starts and wraps their services (fades, scene switching, sound, ads, the
 // dialog, the house banner); a wrapper whose object is missing does nothing and answers a fixed
-// default. It also owns the save and load of "save.bin", texts by string identifier, the delayed
-// sound effect of the scripts and the review prompt.
+// default. It also owns the save and load of "save.bin" and texts by string identifier. The script
+// state of a scene that plays scripts (fast-forward, delayed sound, review prompt) is its
+// ParentSceneScript's.
 #pragma once
 
 #include <memory>
@@ -55,8 +56,6 @@ public:
 
     // The scene base's start step; derived controllers call it first from their own Start.
     void Start() override;
-    // The base per-frame step (delayed sound effect, review prompt). Only the game scene runs it.
-    void ParentUpdate(float dt);
 
     // "BootScene" ... "HelpScene"; "" for any other number.
     static std::string GetSceneString(int scene);
@@ -140,16 +139,9 @@ public:
     static void SetText(engine::Text* text, const std::string& textId);
 
     static bool IsReview() { return m_review; }
-    // Opens the yes/no review question once per scene (the script function PleaseReview).
-    void StartReviewPrompt();
 
     // Whether the shared objects were all found.
     bool HasSharedObjects() const { return m_main_scene != nullptr; }
-
-    float m_scriptSeTimer = 0;
-    int m_scriptSeNo = -1;
-    bool m_scriptSkip = false;
-    int m_reviewCheck = 0;  // 0 not asked, 1 dialog open, 2 answered
 
     BOMatScript* m_bo = nullptr;
     MainSceneClass* m_main_scene = nullptr;

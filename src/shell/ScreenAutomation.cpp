@@ -3,7 +3,51 @@
 #include <filesystem>
 
 #include "engine/AutomationHooks.h"
+#include "engine/Graphic.h"
+#include "engine/Object.h"
 #include "engine/Platform.h"
+#include "engine/World.h"
+#include "engine/text/Text.h"
+
+namespace {
+// A graphic the player can see at that point: not see-through, not an empty text, not masked away.
+bool SeenAt(const engine::Object& o, engine::Vec2 world) {
+    if (!o.ContainsWorldPoint(world)) return false;
+    for (const engine::Object* p = o.Parent(); p; p = p->Parent())
+        for (auto& c : p->Components())
+            if (c->ClipsChildren() && c->IsActiveAndEnabled() && !p->ContainsWorldPoint(world)) return false;
+    for (auto& c : o.Components()) {
+        auto* g = dynamic_cast<const engine::Graphic*>(c.get());
+        if (!g || !g->IsActiveAndEnabled() || g->DrawColor().a < 0.01f) continue;
+        if (auto* t = dynamic_cast<const engine::Text*>(g); t && t->GetText().empty()) continue;
+        return true;
+    }
+    return false;
+}
+
+// The object's whole rectangle lies on the design area and inside every mask above it.
+bool WhollyShown(const engine::Object& o) {
+    const engine::Rect r = o.LocalRect();
+    const engine::Affine t = o.WorldTransform();
+    // A hair inside the corners, so that edges shared with a mask count as inside.
+    const float e = 0.5f;
+    const engine::Vec2 corners[4] = {t.Apply({r.x + e, r.y + e}), t.Apply({r.x + r.w - e, r.y + e}),
+                                     t.Apply({r.x + e, r.y + r.h - e}), t.Apply({r.x + r.w - e, r.y + r.h - e})};
+    for (const engine::Vec2& c : corners) {
+        if (c.x < -270 || c.x > 270 || c.y < -480 || c.y > 480) return false;
+        for (const engine::Object* p = o.Parent(); p; p = p->Parent())
+            for (auto& comp : p->Components())
+                if (comp->ClipsChildren() && comp->IsActiveAndEnabled() && !p->ContainsWorldPoint(c)) return false;
+    }
+    return true;
+}
+
+bool Within(const engine::Object* o, const engine::Object* root) {
+    for (; o; o = o->Parent())
+        if (o == root) return true;
+    return false;
+}
+}  // namespace
 
 void RegisterScreenAutomation() {
     using Args = std::vector<std::string>;
@@ -23,5 +67,32 @@ void RegisterScreenAutomation() {
         for (const std::string& url : engine::platform::OpenedURLs())
             if (url.find(a[0]) != std::string::npos) return false;
         return true;
+    });
+    engine::automation::RegisterCondition("ontop", [](const Args& a, std::string& error) -> std::optional<bool> {
+        if (a.size() != 1) {
+            error = "ontop wants one object path";
+            return std::nullopt;
+        }
+        engine::World* w = engine::World::Current();
+        engine::Object* target = w ? w->Find(a[0]) : nullptr;
+        if (!target || !target->ActiveInHierarchy()) return false;
+        const engine::Vec2 centre = target->WorldCenter();
+        const engine::Object* top = nullptr;
+        w->VisitDrawOrder(
+            [&](engine::Object& o) {
+                if (SeenAt(o, centre)) top = &o;
+                return true;
+            },
+            nullptr);
+        return Within(top, target);
+    });
+    engine::automation::RegisterCondition("inview", [](const Args& a, std::string& error) -> std::optional<bool> {
+        if (a.size() != 1) {
+            error = "inview wants one object path";
+            return std::nullopt;
+        }
+        engine::World* w = engine::World::Current();
+        engine::Object* target = w ? w->Find(a[0]) : nullptr;
+        return target && target->ActiveInHierarchy() && WhollyShown(*target);
     });
 }

@@ -44,9 +44,7 @@ void RegisterShellComponents() {
         .Op("OnClickButton0", &PurposeWindow::OnClickButton0)
         .Op("OnClickButton1", &PurposeWindow::OnClickButton1)
         .Op("OnClickButton", &PurposeWindow::OnClickButton);
-    r.Register<ParentScene>("ParentScene")
-        .State("m_reviewCheck", &ParentScene::m_reviewCheck)
-        .State("m_scriptSeNo", &ParentScene::m_scriptSeNo);
+    r.Register<ParentScene>("ParentScene");
     r.Register<BootScene>("BootScene").Base("ParentScene").State("m_phase", &BootScene::m_phase);
     r.Register<QueNumberImage>("QueNumberImage")
         .Field("numberTemplate", &QueNumberImage::m_numberTemplate)

@@ -31,6 +31,7 @@ void SoundChannels::SetSources(const std::vector<SoundSource*>& sources) {
 void SoundChannels::SetClipLists(std::vector<SoundClip> bgm, std::vector<SoundClip> se) {
     m_bgmData = std::move(bgm);
     m_seData = std::move(se);
+    m_pendingSe.clear();
 }
 
 SoundClip SoundChannels::BgmClip(int no) const {
@@ -67,7 +68,28 @@ void SoundChannels::SetBgmClip(int no, SoundClip clip) {
 void SoundChannels::SetSeClip(int no, SoundClip clip) {
     if (no < 0) return;
     if (size_t(no) >= m_seData.size()) m_seData.resize(size_t(no) + 1);
-    m_seData[size_t(no)] = std::move(clip);
+    m_seData[size_t(no)] = clip;
+    // Requests for it, in the order they came; a clip that failed to decode drops them.
+    std::vector<PendingSe> now;
+    std::erase_if(m_pendingSe, [&](const PendingSe& p) {
+        if (p.seNo != no) return false;
+        now.push_back(p);
+        return true;
+    });
+    if (!clip) return;
+    for (const PendingSe& p : now) {
+        if (p.slot >= 0) SEPlay(p.slot, clip, p.loop);
+        else SEPlay(clip, p.loop);
+    }
+}
+
+bool SoundChannels::SeDecoding(int seNo) const {
+    return seNo >= 0 && size_t(seNo) < m_seData.size() && !m_seData[size_t(seNo)];
+}
+
+void SoundChannels::QueueSe(PendingSe request) {
+    // The same request twice before the clip arrives plays once.
+    if (std::find(m_pendingSe.begin(), m_pendingSe.end(), request) == m_pendingSe.end()) m_pendingSe.push_back(request);
 }
 
 void SoundChannels::BGMPlay(int no) {
@@ -139,6 +161,7 @@ void SoundChannels::SEPlay(int slot, const SoundClip& clip, bool loop) {
 
 void SoundChannels::SEPlayNo(int slot, int seNo, bool loop) {
     if (SoundClip clip = SeClip(seNo)) SEPlay(slot, clip, loop);
+    else if (Slot(slot) && SeDecoding(seNo)) QueueSe({slot, seNo, loop});
 }
 
 bool SoundChannels::SEPlay(const SoundClip& clip, bool loop) {
@@ -149,8 +172,10 @@ bool SoundChannels::SEPlay(const SoundClip& clip, bool loop) {
 }
 
 bool SoundChannels::SEPlayNo(int seNo, bool loop) {
-    SoundClip clip = SeClip(seNo);
-    return clip && SEPlay(clip, loop);
+    if (SoundClip clip = SeClip(seNo)) return SEPlay(clip, loop);
+    if (!SeDecoding(seNo)) return false;
+    QueueSe({-1, seNo, loop});
+    return true;
 }
 
 int SoundChannels::GetSeNo() const {
@@ -160,10 +185,12 @@ int SoundChannels::GetSeNo() const {
 }
 
 void SoundChannels::SeStop(int slot) {
+    std::erase_if(m_pendingSe, [slot](const PendingSe& p) { return p.slot == slot; });
     if (SoundSource* s = Slot(slot)) s->Stop();
 }
 
 void SoundChannels::SeAllLoopStop() {
+    std::erase_if(m_pendingSe, [](const PendingSe& p) { return p.loop; });
     for (SoundSource* s : m_se) {
         if (s->IsPlaying() && s->Loop()) {
             s->SetLoop(false);

@@ -62,6 +62,7 @@ public:
     // A music clip that finished decoding after the lists were set: music asked for by its
     // number meanwhile starts now.
     void SetBgmClip(int no, SoundClip clip);
+    // The same for a sound effect: those asked for meanwhile play now.
     void SetSeClip(int no, SoundClip clip);
     void SetExtraLists(const SoundLists* extra) { m_extra = extra; }
 
@@ -76,7 +77,8 @@ public:
     bool IsBGMPlay() const;
     int GetBgmNo() const { return m_bgmNo; }
 
-    // Sound effects. Slot numbers out of range are ignored.
+    // Sound effects. Slot numbers out of range are ignored. A number of the list whose clip is
+    // still decoding plays when the clip arrives (SetSeClip); the free-slot form counts that as played.
     void SEPlay(int slot, const SoundClip& clip, bool loop = false);
     void SEPlayNo(int slot, int seNo, bool loop = false);
     bool SEPlay(const SoundClip& clip, bool loop = false);
@@ -120,6 +122,15 @@ private:
     int m_bgmNo = BGM_NO_NONE;
     int m_pendingBgm = BGM_NO_NONE;   // asked for before its clip was decoded
     float m_pendingFade = -1;         // its fade-in time, or -1 for a plain play
+    struct PendingSe {
+        int slot;  // -1: the first free slot when it arrives
+        int seNo;
+        bool loop;
+        bool operator==(const PendingSe&) const = default;
+    };
+    std::vector<PendingSe> m_pendingSe;  // sound effects asked for before their clips were decoded
+    bool SeDecoding(int seNo) const;
+    void QueueSe(PendingSe request);
     bool m_voicePlayFlag = false;
     float m_bgmVol = 1;
     struct Fade {

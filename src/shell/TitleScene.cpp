@@ -156,6 +156,8 @@ void TitleScene::OnChangeLangClick() {
         GlobalData::ChangeLanguage(QueLanguage::QUE_LANGUAGE_JA);
         KetteiSePlay();
     }
+    // The record holds the choice; saving it now keeps it for the next run, whatever follows.
+    StartSaveData();
     ChangeSetLang();
     if (m_menu) m_menu->ChaneText();
 }

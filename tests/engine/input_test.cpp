@@ -65,6 +65,16 @@ TEST_F(Routing, TapGoesToTheTopmostTargetAndBubblesToTheNearestHandler) {
     EXPECT_EQ(Events(back), (std::vector<std::string>{"Down", "PotentialDrag", "Up", "Click"}));
 }
 
+TEST_F(Routing, EveryHandlerOfTheObjectGetsTheEvent) {
+    // A button with an event trigger beside it for its press tint: both see the press.
+    Object* o = Box(nullptr, "Button", {0, 0}, {100, 100}, true, unsigned(PointerEventType::Click));
+    auto* tint = o->AddComponent<Probe>();
+    tint->m_events = PointerEventType::Down | PointerEventType::Up;
+    Tap({0, 0});
+    EXPECT_EQ(Events(o), (std::vector<std::string>{"Click"}));
+    EXPECT_EQ(tint->m_pointer, (std::vector<std::string>{"Down", "Up"}));
+}
+
 TEST_F(Routing, AFullScreenBlockerSwallowsTapsWhileShown) {
     Object* button = Box(nullptr, "Button", {0, 0}, {100, 100}, true, unsigned(PointerEventType::Click));
     Object* blocker = Box(nullptr, "Blocker", {0, 0}, {540, 960}, true, 0);

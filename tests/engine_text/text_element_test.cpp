@@ -12,6 +12,7 @@
 #include "engine/text/FontLibrary.h"
 #include "engine/text/RubyAnchor.h"
 #include "engine/text/Text.h"
+#include "engine/ui/RuledLines.h"
 
 using namespace engine;
 
@@ -120,6 +121,35 @@ TEST_F(TextElement, DrawsTintedGlyphsAndRichColours) {
     engine->Frame();
     Count(lit, red);
     EXPECT_GT(lit, 50);
+}
+
+TEST_F(TextElement, RuledLinesLieUnderTheLinesOfATextWithTheSameSettings) {
+    struct Case {
+        float size, spacing;
+        const char* font;
+    } cases[] = {{24, 1.15f, ""}, {18, 1.0f, ""}, {30, 1.6f, "Noto Serif"}};
+    for (const Case& c : cases) {
+        Text* t = MakeText("one\ntwo\nthree\nfour\nfive\nsix\nseven\neight\nnine\nten", {300, 200});
+        t->m_fontSize = c.size;
+        t->m_lineSpacing = c.spacing;
+        t->m_font = c.font;
+        t->m_verticalOverflow = VerticalWrapMode::Overflow;
+        auto* rules = t->GetObject()->AddComponent<RuledLines>();
+        rules->m_fontSize = c.size;
+        rules->m_lineSpacing = c.spacing;
+        rules->m_font = c.font;
+        const auto& lines = t->Layout().lines;
+        const auto& offsets = rules->RuleOffsets();
+        ASSERT_FALSE(offsets.empty()) << c.size;
+        for (size_t i = 0; i < offsets.size(); ++i) {
+            ASSERT_LT(i, lines.size());
+            EXPECT_FLOAT_EQ(offsets[i], lines[i].top + lines[i].height) << "size " << c.size << ", line " << i;
+        }
+        // Rules stop at the bottom edge: the next line would end below it.
+        EXPECT_LE(offsets.back(), 200.0f);
+        if (offsets.size() < lines.size()) EXPECT_GT(lines[offsets.size()].top + lines[offsets.size()].height, 200.0f);
+        t->GetObject()->Destroy();
+    }
 }
 
 TEST_F(TextElement, GalleryShowsEveryLanguageWithoutMissingGlyphs) {

@@ -8,6 +8,7 @@
 #include "game/GameMainScene.h"
 #include "game/QuizBG.h"
 #include "game/QuizData.h"
+#include "script/QueScript.h"
 #include "shell/AdPort.h"
 #include "shell/MainSceneClass.h"
 #include "engine/text/Text.h"
@@ -110,6 +111,23 @@ TEST_F(GameSceneTest, ToTitleIsRefusedWhileAScriptPlays) {
     Game()->ToTitle();
     EXPECT_EQ(Game()->m_phase, GameMainScene::GAME_PARENT_SCENE_END_BO_WAIT_PHASE);
     ASSERT_TRUE(Until([&] { return m_engine->GetWorld().FindScene("TitleScene") != nullptr; }));
+}
+
+TEST_F(GameSceneTest, FastForwardSilencesThePageTurnAndThePick) {
+    StartGame(2, /*skip=*/false);
+    AwaitClips();
+    auto* main = Find<MainSceneClass>("MainSceneCamera");
+    QueScript* script = Find<QueScript>("Script");
+    ASSERT_TRUE(main && script && script->m_seFunc);
+    const int32_t page[2] = {QueScript::TEXT_SKIP_SE, 0}, pick[2] = {QueScript::BUTTON_SELECT_SE, 1};
+    for (bool skip : {false, true}) {
+        if (skip) Game()->OnScriptSkip();  // what the window's skip button does
+        for (const int32_t* request : {page, pick}) {
+            ASSERT_TRUE(Until([&] { return !main->IsAllSePlay(); }));
+            script->m_seFunc(std::span<const int32_t>(request, 2), nullptr);
+            EXPECT_EQ(main->IsAllSePlay(), !skip) << (skip ? "fast-forward" : "normal speed") << ", request " << request[0];
+        }
+    }
 }
 
 TEST_F(GameSceneTest, TheEleventhCardPlaysScript7OnceTheDetailWindowIsClosed) {

@@ -17,6 +17,7 @@
 #include "engine/World.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RuledLines.h"
 #include "game/AirParts.h"
 #include "game/Answer.h"
 #include "game/AnswerSub.h"
@@ -336,6 +337,20 @@ TEST_F(ItemsScene, AnswerPagesAndTabs) {
     EXPECT_FALSE(page2->Child(2)->ActiveSelf());
     EXPECT_EQ(page2->Child(0)->GetComponent<engine::Text>()->GetText(), G::GetStringData("ST_ANSWER1_007"));
     EXPECT_FALSE(G::GetStringData("ST_ANSWER1_007").empty());
+    // The page's rules lie under its lines of text, one pitch for both (world y of each line's foot).
+    auto* text = page2->Child(0)->GetComponent<engine::Text>();
+    auto* rules = Get<engine::RuledLines>("Answer/Rules");
+    ASSERT_TRUE(rules);
+    auto topOf = [](engine::Object* o) {
+        const engine::Rect r = o->LocalRect();
+        return o->WorldTransform().Apply({r.x, r.y + r.h}).y;
+    };
+    const auto& lines = text->Layout().lines;
+    ASSERT_GE(lines.size(), 2u);
+    ASSERT_GE(rules->RuleOffsets().size(), lines.size());
+    for (size_t i = 0; i < lines.size(); ++i)
+        EXPECT_NEAR(topOf(rules->GetObject()) - rules->RuleOffsets()[i],
+                    topOf(text->GetObject()) - (lines[i].top + lines[i].height), 0.5f) << "line " << i;
 
     answer->OnTagClikc(2);
     EXPECT_TRUE(page2->Child(2)->ActiveSelf());

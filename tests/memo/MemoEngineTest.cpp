@@ -1,7 +1,13 @@
 // The engine pieces under the memo pad: a pixel buffer shown through a streaming texture, and a
-// subtree of the world drawn into an offscreen target and read back.
+// subtree of the world drawn into an offscreen target and read back; and the panel itself, drawn
+// over a room that its see-through page must let through.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
+#include "app/Registration.h"
+#include "engine/Assets.h"
 #include "engine/Engine.h"
 #include "engine/Object.h"
 #include "engine/Renderer.h"
@@ -9,6 +15,7 @@
 #include "engine/Scene.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
+#include "game/Memo.h"
 
 namespace {
 
@@ -100,6 +107,45 @@ TEST(RenderTarget, DrawsASubtreeAtItsOwnScaleAndLeavesTheScreenAlone) {
     EXPECT_EQ(r, 0);
     e.Frame();
     EXPECT_EQ(ScreenAt(e, 270, 480), before) << "the screen draws as before";
+}
+
+TEST(MemoPanel, TheSeeThroughPageShowsTheRoomBehindThePanel) {
+    static const bool registered = (app::RegisterAllComponents(), true);
+    (void)registered;
+    engine::Engine e;
+    engine::Scene* s = e.GetWorld().CreateScene("Root");
+    engine::Object* room = s->CreateRoot("Room");
+    room->SetSize({540, 960});
+    auto* wall = room->AddComponent<engine::Image>();
+    auto load = e.GetAssets().Instantiate("Memo");
+    for (int i = 0; i < 2000 && !load->IsDone(); ++i) {
+        e.Frame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(load->Succeeded() && load->Result());
+    Memo* memo = load->Result()->GetComponent<Memo>();
+    ASSERT_TRUE(memo);
+    memo->MemoStart();
+    for (int i = 0; i < 60; ++i) e.Frame();
+    e.GetAssets().WaitIdle();
+    // The middle of the page, in screen pixels from the top (the page sits 56 units above centre).
+    auto page = [&] {
+        e.Frame();
+        return ScreenAt(e, 270, 480 - 56 - 100);
+    };
+    for (bool seeThrough : {false, true}) {
+        wall->SetColor({1, 0, 0, 1});
+        const uint32_t overRed = page();
+        wall->SetColor({0, 0, 1, 1});
+        const uint32_t overBlue = page();
+        if (seeThrough) {
+            EXPECT_GT(overRed >> 16, (overBlue >> 16) + 40) << std::hex << overRed << " " << overBlue;
+            EXPECT_GT(overBlue & 0xFF, (overRed & 0xFF) + 40) << std::hex << overRed << " " << overBlue;
+        } else {
+            EXPECT_EQ(overRed, overBlue) << "an opaque page hides the room";
+            memo->OnAlphaChange();
+        }
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Title, menu and credits on their real scene files: the menu's save rule, frame-rate cycle and
 // banner count-down, the title's buttons and language switch, and the credits' links.
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <thread>
 #include <unistd.h>
@@ -13,6 +14,7 @@
 #include "engine/Registry.h"
 #include "engine/World.h"
 #include "engine/text/Text.h"
+#include "engine/ui/EventTrigger.h"
 #include "shell/CreditScene.h"
 #include "shell/Menu.h"
 #include "shell/ScreenRegistration.h"
@@ -70,6 +72,12 @@ protected:
         return t ? t->GetText() : "<missing " + path + ">";
     }
     bool SaveExists() const { return fs::exists(m_dir / "save.bin"); }
+    // The record in "save.bin" (the default one while there is none).
+    SaveData SavedRecord() const {
+        std::ifstream in(m_dir / "save.bin", std::ios::binary);
+        std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        return SaveData::SaveDataFromByte(bytes).value_or(SaveData{});
+    }
     // Waits for the file worker to finish writing.
     bool WaitForSave() {
         for (int i = 0; i < 200 && !SaveExists(); ++i) {
@@ -190,12 +198,33 @@ TEST_F(ScreensTest, LanguageSwitchTogglesJapaneseAndBack) {
     EXPECT_EQ(TextOf(start), "はじめから");
     EXPECT_EQ(TextOf(lang), "元の言語に戻す");
     EXPECT_EQ(TextOf("Menu/MenuBg/HeaderText"), "メニュー");
+    // The choice is saved at once, so the next run starts in it.
+    ASSERT_TRUE(WaitForSave());
+    EXPECT_EQ(SavedRecord().langChange, QueLanguage::QUE_LANGUAGE_JA);
     title->OnChangeLangClick();
     EXPECT_FALSE(GlobalData::IsLangChange());
     EXPECT_EQ(TextOf(start), "New Game");
     EXPECT_EQ(TextOf(lang), "日本語");
-    Frames(5);
-    EXPECT_FALSE(SaveExists());  // the title never writes the save file itself
+    for (int i = 0; i < 200 && SavedRecord().langChange != QueLanguage::QUE_LANGUAGE_NON; ++i) {
+        Frames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    EXPECT_EQ(SavedRecord().langChange, QueLanguage::QUE_LANGUAGE_NON);
+}
+
+TEST_F(ScreensTest, TitleCaptionsTintWhilePressed) {
+    Load("TitleScene");
+    for (int no = 0; no < 3; ++no) {
+        const std::string button = std::vector<std::string>{"NewGameButton", "ContinueButton", "CreditsButton"}[no];
+        auto* trigger = Get<engine::EventTrigger>("Canvas/" + button);
+        auto* caption = Get<engine::Text>("Canvas/" + button + "/BtnText" + std::to_string(no));
+        ASSERT_TRUE(trigger && caption) << button;
+        trigger->OnPointer(engine::PointerEventType::Down, {});
+        EXPECT_NEAR(caption->GetColor().r, 207.0f / 255, 1e-4) << button;
+        EXPECT_EQ(caption->GetColor().g, 1.0f) << button;
+        trigger->OnPointer(engine::PointerEventType::Up, {});
+        EXPECT_EQ(caption->GetColor().r, 1.0f) << button;
+    }
 }
 
 TEST_F(ScreensTest, CreditLinksByNumber) {

@@ -14,6 +14,7 @@ struct Host : ScriptSceneHost {
     bool HasVoicePack() const override { return false; }
     bool VoiceOn() const override { return false; }
     int Language() const override { return 0; }
+    std::string LanguageName() const override { return "EN"; }
     bool HasFlag(int) const override { return false; }
     void OpenYesNoDialog(const std::string&) override {}
     int DialogAnswer() override { return 1; }

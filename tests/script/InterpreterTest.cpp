@@ -338,10 +338,12 @@ TEST_F(ScriptFixture, NamesAndTextsFromTheTable) {
 }
 
 TEST_F(ScriptFixture, ScriptTablesReadTheCurrentLanguage) {
-    SetScriptLanguageSource([] { return std::string("JA"); });
+    m_script->SetLanguageSource([] { return std::string("JA"); });
     Play("", kTexts);
-    SetScriptLanguageSource(nullptr);
     EXPECT_EQ(m_script->GetTextString(5), "五");
+    m_script->SetLanguageSource(nullptr);
+    Play("", kTexts);
+    EXPECT_EQ(m_script->GetTextString(5), "five") << "no source: English";
 }
 
 TEST_F(ScriptFixture, UnloadableAssetsEndTheScriptAtOnce) {

@@ -137,6 +137,44 @@ TEST_F(QueTextTest, PunctuationThatWouldBeginARowStaysAtTheEndOfThePreviousOne) 
     }
 }
 
+TEST_F(QueTextTest, JapaneseRowsNeitherStartWithSmallKanaOrClosingMarksNorEndWithAnOpeningBracket) {
+    Build(3);
+    // tail: what follows a run of あ; at: its character that overflows the first row; the row
+    // then ends after 'keep' characters of the tail (the rest moves down with what may not start a row).
+    struct Case {
+        const char* tail;
+        int at, keep;
+    } cases[] = {
+        {"ちゃいう", 1, 0},    // small kana
+        {"カーいう", 1, 0},    // prolonged sound mark
+        {"る」いう", 1, 0},    // closing bracket
+        {"だ！いう", 1, 0},    // sentence punctuation
+        {"「いう」", 1, 0},    // an opening bracket does not end a row
+        {"た。」いう", 1, 0},  // the full stop stays only when what follows it may begin a row
+        {"……いう", 1, 0},     // an ellipsis is not split
+        {"たいう", 1, 1},      // an ordinary break
+    };
+    for (const Case& c : cases) {
+        const std::string tail = c.tail;
+        int n = 0;
+        while (n < 60 && Fit(Repeat("あ", n) + tail) != n + c.at) ++n;
+        ASSERT_EQ(Fit(Repeat("あ", n) + tail), n + c.at) << tail << ": the overflow does not land on its mark";
+        view->SetText(Repeat("あ", n) + tail);
+        ASSERT_GE(view->DisplayLineCount(), 2) << tail;
+        EXPECT_EQ(view->DisplayLine(0), Repeat("あ", n) + Cut(tail, 0, size_t(c.keep))) << tail;
+        EXPECT_EQ(view->DisplayLine(1), Cut(tail, size_t(c.keep))) << tail;
+    }
+    // A reading's base moves down with the small kana after it, and its reading with it.
+    int n = 0;
+    while (n < 60 && Fit(Repeat("あ", n) + "帰ってる") != n + 1) ++n;
+    view->SetText(Repeat("あ", n) + "<ruby=かえ>帰</ruby>ってる");
+    ASSERT_EQ(view->DisplayLineCount(), 2);
+    EXPECT_EQ(view->DisplayLine(1), "帰ってる");
+    ASSERT_EQ(view->m_rubyData.size(), 1u);
+    EXPECT_EQ(view->m_rubyData[0].line, 1);
+    EXPECT_EQ(view->m_rubyData[0].start, 0);
+}
+
 TEST_F(QueTextTest, TextWrittenWithSpacesBreaksBetweenWords) {
     Build(3);
     std::string text;

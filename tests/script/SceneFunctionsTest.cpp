@@ -19,6 +19,7 @@ struct FakeHost : ScriptSceneHost {
     bool HasVoicePack() const override { return pack; }
     bool VoiceOn() const override { return voice; }
     int Language() const override { return lang; }
+    std::string LanguageName() const override { return "EN"; }
     bool HasFlag(int f) const override { return std::find(flags.begin(), flags.end(), f) != flags.end(); }
     void OpenYesNoDialog(const std::string& id) override { log.push_back("dialog " + id); }
     int DialogAnswer() override { return dialog; }

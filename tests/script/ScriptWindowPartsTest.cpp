@@ -1,8 +1,10 @@
-// The choice buttons (captions, the pick reported once the closing animation has ended) and the
-// characters (faces, animations behind "Start" + n, the alpha fade).
+// The choice buttons (captions, the pick reported once the closing animation has ended), the
+// characters (faces, animations behind "Start" + n, the alpha fade) and the memory vignette.
 #include <gtest/gtest.h>
 
 #include <memory>
+
+#include <SDL_image.h>
 
 #include "ScriptTestSupport.h"
 #include "engine/Engine.h"
@@ -217,6 +219,26 @@ TEST_F(WindowParts, AlphaFadeStartsFromThePreviousTargetAndATapFinishesIt) {
     EXPECT_FLOAT_EQ(body->m_color.a, 1);
     for (int i = 0; i < 60; ++i) e->Frame();
     EXPECT_NEAR(body->m_color.a, 0.02f, 0.03f);
+}
+
+// The memory vignette (function 21) is a soft sepia wash: where the characters stand, the room and
+// the faces stay clearly visible; only the corners darken.
+TEST(ScriptArt, TheMemoryVignetteLeavesTheCharactersVisible) {
+    SDL_RWops* rw = SDL_RWFromFile(LOCKBOX_SOURCE_DIR "/assets/art/script/mask.svg", "rb");
+    ASSERT_TRUE(rw);
+    SDL_Surface* raw = IMG_LoadSizedSVG_RW(rw, 540, 960);
+    SDL_RWclose(rw);
+    ASSERT_TRUE(raw);
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(raw);
+    ASSERT_TRUE(s && s->w == 540 && s->h == 960);
+    auto alpha = [&](int x, int yFromTop) { return static_cast<const uint8_t*>(s->pixels)[yFromTop * s->pitch + x * 4 + 3]; };
+    // The characters' faces and bodies (Haru at x 150, the Phantom at 410; y from the top).
+    for (int x : {150, 410})
+        for (int y : {520, 620, 720}) EXPECT_LT(alpha(x, y), 0.35 * 255) << "at " << x << ", " << y;
+    EXPECT_LT(alpha(270, 440), 0.2 * 255) << "the middle";
+    EXPECT_GT(alpha(4, 4), 0.5 * 255) << "a corner";
+    SDL_FreeSurface(s);
 }
 
 }  // namespace

@@ -112,6 +112,8 @@ struct StoryRun {
     std::vector<std::string> texts;
     std::vector<std::string> fades;
     bool charaVisible[3] = {};
+    bool charaEverShown[3] = {};
+    std::vector<std::string> speakers;  // the name plate of every text shown
     bool bgActive = false;
 };
 
@@ -148,9 +150,13 @@ StoryRun Play(int no, int pick, bool jump) {
     auto frame = [&] {
         e.GetAssets().WaitIdle();
         e.Frame();
-        if (!window.text.empty() && (run.texts.empty() || run.texts.back() != window.text))
+        if (!window.text.empty() && (run.texts.empty() || run.texts.back() != window.text)) {
             run.texts.push_back(window.text);
+            run.speakers.push_back(window.name);
+        }
+        for (int i = 1; i <= 2; ++i) run.charaEverShown[i] = run.charaEverShown[i] || chara[i]->visible;
     };
+    for (int i = 1; i <= 2; ++i) chara[i]->visible = false;
     for (int i = 0; i < 20 && !script->IsScriptLoad(); ++i) frame();
     if (!script->IsScriptLoad()) return run;
     script->StartScript();
@@ -186,5 +192,22 @@ TEST(StoryScripts, PlayToTheEndOnEveryBranch) {
         // A full scene, at least on its longer way (the ending's replay is a short one).
         EXPECT_GE(std::max(shown[0].size(), shown[1].size()), 15u) << "adv" << c.no;
     }
+}
+// What the scenes say must agree with what the player has already seen.
+TEST(StoryScripts, TheEndingAgreesWithTheScenesBeforeIt) {
+    // In script 3 Haru read "Haru, age 4" aloud in front of the Phantom: the ending cannot have him
+    // claim he never told his name.
+    StoryRun first = Play(5, 0, /*jump=*/false);
+    ASSERT_TRUE(first.stopped);
+    for (const std::string& t : first.texts) EXPECT_EQ(t.find("told him my name"), std::string::npos) << t;
+    EXPECT_TRUE(first.charaEverShown[2]) << "the first ending shows the Phantom";
+    // The replay comes after the clear, possibly after script 7 has unmasked Grandpa: nobody masked
+    // appears and nobody is named the Phantom.
+    StoryRun replay = Play(5, 0, /*jump=*/true);
+    ASSERT_TRUE(replay.stopped);
+    EXPECT_FALSE(replay.charaEverShown[2]) << "the masked figure shows in the replay";
+    for (size_t i = 0; i < replay.texts.size(); ++i)
+        EXPECT_TRUE(replay.speakers[i].empty() || replay.speakers[i] == "Haru")
+            << replay.speakers[i] << ": " << replay.texts[i];
 }
 }  // namespace

@@ -219,22 +219,6 @@ TEST_F(Shell, MusicAskedAgainRunsOnAndStartsAgainAfterFadeStop) {
     EXPECT_LT(bgm->Time(), 0.1f);  // started again
 }
 
-TEST_F(Shell, DelayedSoundEffectPlaysOnceMoreThanItsDelayHasPassed) {
-    ASSERT_TRUE(LoadMain());
-    Frames(1);
-    AwaitClips();
-    ProbeScene* p = AddProbe();
-    p->m_scriptSeNo = GLOBAL_SE_KEY_NO;
-    p->m_scriptSeTimer = 0.5f;
-    for (int i = 0; i < 29; ++i) p->ParentUpdate(DT);
-    EXPECT_EQ(p->m_scriptSeNo, GLOBAL_SE_KEY_NO);
-    EXPECT_FALSE(p->IsAllSePlay());
-    p->ParentUpdate(DT);
-    p->ParentUpdate(DT);
-    EXPECT_EQ(p->m_scriptSeNo, -1);
-    EXPECT_NE(PlayingSe().find("se10_key"), std::string::npos) << PlayingSe();
-}
-
 class Dialog : public Shell {
 protected:
     void SetUp() override {

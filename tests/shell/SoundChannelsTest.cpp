@@ -176,6 +176,33 @@ TEST_F(Channels, FreeSlotFormsTakeTheLowestIdleSlotAndFailWhenAllBusy) {
     EXPECT_TRUE(ch.IsAllSePlay());
 }
 
+TEST_F(Channels, SoundEffectsAskedForWhileTheyDecodePlayWhenTheyArrive) {
+    ch.SetClipLists({}, {FakeClip(0), nullptr, nullptr, nullptr});  // 1 to 3 still decoding
+    EXPECT_TRUE(ch.SEPlayNo(1));
+    EXPECT_TRUE(ch.SEPlayNo(1));  // asked twice meanwhile: plays once
+    ch.SEPlayNo(2, 2);
+    EXPECT_TRUE(ch.SEPlayNo(3, /*loop=*/true));
+    EXPECT_FALSE(ch.SEPlayNo(7)) << "not in the list";
+    EXPECT_FALSE(ch.IsAllSePlay());
+    ch.SeAllLoopStop();  // the looping one is called off before it arrives
+    ch.SetSeClip(1, FakeClip(1));
+    EXPECT_EQ(m_sources[0].clip, FakeClip(1));
+    EXPECT_EQ(m_sources[0].plays, 1);
+    EXPECT_FALSE(ch.IsSePlay(1));
+    ch.SetSeClip(2, FakeClip(2));
+    EXPECT_EQ(m_sources[4].clip, FakeClip(2)) << "the slot form keeps its slot";
+    ch.SetSeClip(3, FakeClip(3));
+    EXPECT_FALSE(ch.IsSePlay(1));
+    EXPECT_TRUE(ch.SEPlayNo(1)) << "once decoded, it plays at once";
+    EXPECT_EQ(m_sources[2].clip, FakeClip(1));
+    // A clip that fails to decode drops what waited for it.
+    ch.SetClipLists({}, {nullptr});
+    ch.SEPlayNo(0);
+    ch.SetSeClip(0, nullptr);
+    ch.SetSeClip(0, FakeClip(0));
+    EXPECT_EQ(m_sources[0].plays, 1);
+}
+
 TEST_F(Channels, LoopStopEndsLoopingSlotsOnly) {
     ch.SEPlayNo(0, 1, true);
     ch.SEPlayNo(1, 2, false);
