@@ -10,12 +10,28 @@ Usage: make_walkthrough.py [--lang EN|JA]   (writes tests/scenes/walkthrough[_ja
 import argparse
 import json
 import os
+import re
 import sys
 from collections import deque
 
 import make_game_scene as mgs
 
 ROOT = mgs.ROOT
+
+
+def first_words(script, lang):
+    """The start of the script's first line of text in the language, as the window shows it: the
+    player sees the story in their language, and a fast-forward pressed before the opening fades
+    are over would not reach the button."""
+    with open(os.path.join(ROOT, f"assets/scripts/src/adv{script}.txt"), encoding="utf-8") as f:
+        for line in f:
+            m = re.match(r'\s*text\b.*?:\s*en "((?:[^"\\]|\\.)*)"\s*ja "((?:[^"\\]|\\.)*)"', line)
+            if m:
+                words = m.group(2 if lang == "JA" else 1)
+                words = re.sub(r"\[([^|\]]*)\|[^\]]*\]", r"\1", words)  # rubies: their base
+                words = re.sub(r"<[^>]*>", "", words).replace('\\"', '"')
+                return words[:4].replace('"', '\\"')
+    raise SystemExit(f"walkthrough: script {script} has no text")
 
 
 class Walk:
@@ -116,7 +132,9 @@ class Walk:
 
     def script(self, no, choice=False):
         self.emit(f"until field GameMainScene GameMainScene.m_scriptNo {no} 10",
-                  "until field GameMainScene GameMainScene.m_phase 602 20", "wait 1", "tap Script/Window/SkipButton")
+                  "until field GameMainScene GameMainScene.m_phase 602 20",
+                  f"until text-contains Script/Window/WindowText/Line0 \"{first_words(no, self.lang)}\" 30",
+                  "wait 1", "tap Script/Window/SkipButton")
         if choice:
             self.emit("until active Script/SelectButton/Choice0 60", "tap Script/SelectButton/Choice0")
         self.emit("until field GameMainScene GameMainScene.m_phase 100 120", "wait 1")
@@ -451,7 +469,11 @@ def before_the_clear(w):
     w.set("BG052_OPEN")
     w.emit("screenshot walk-front-door.png", "tap QuizData/BG051/Door")
     w.emit("until field GameMainScene GameMainScene.m_scriptNo 5 20", "until field GameMainScene GameMainScene.m_phase 602 20",
-           "wait 1", "tap Script/Window/SkipButton", "until scene TitleScene 120", "until file save.bin 37")
+           f"until text-contains Script/Window/WindowText/Line0 \"{first_words(5, w.lang)}\" 30", "wait 1",
+           "tap Script/Window/SkipButton",
+           # The ending asks for a review: not now.
+           "until field PurposeWindow PurposeWindow.m_status 2 60", "tap PurposeWindow/Button2Node/Button2_1",
+           "until scene TitleScene 120", "until file save.bin 37")
     w.set("CLEAR")
     w.expect_flags("CLEAR")
     w.emit("frametimes before the clear")
