@@ -325,9 +325,13 @@ def build_scene(house, catalog):
                 [obj("Label", (0, 0), (190, 54), caption("ST_WARP_CLOSE", 22))]),
         ])], active=False)
     canvas_children = [
-        obj("LeftButton", (-244, 90), (44, 120), [image(f"{ui}/arrow_left.svg", ray=True), button(G, "OnLRButtonClick", 1)], active=False),
-        obj("RightButton", (244, 90), (44, 120), [image(f"{ui}/arrow_right.svg", ray=True), button(G, "OnLRButtonClick", 0)], active=False),
-        obj("BackButton", (0, -155), (150, 46), [image(f"{ui}/arrow_back.svg", ray=True), button(G, "OnBackButtonClick")], active=False),
+        # The arrows take taps on a finger's width around their pictures.
+        obj("LeftButton", (-240, 90), (60, 120), [image(color="#00000000", ray=True), button(G, "OnLRButtonClick", 1)],
+            [obj("Art", (-4, 0), (44, 120), [image(f"{ui}/arrow_left.svg")])], active=False),
+        obj("RightButton", (240, 90), (60, 120), [image(color="#00000000", ray=True), button(G, "OnLRButtonClick", 0)],
+            [obj("Art", (4, 0), (44, 120), [image(f"{ui}/arrow_right.svg")])], active=False),
+        obj("BackButton", (0, -150), (150, 60), [image(color="#00000000", ray=True), button(G, "OnBackButtonClick")],
+            [obj("Art", (0, -5), (150, 46), [image(f"{ui}/arrow_back.svg")])], active=False),
         obj("InfoText", (0, -198), (520, 36), [text("", 22)]),
         obj("MenuButton", (-200, 420), (120, 56), [image(f"{ui}/button.svg", ray=True), button(G, "MenuButtonClick")],
             [obj("MenuText", (0, 0), (110, 50), [text("", 22)])]),
