@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Checks the house map (assets/game/house.json): every view can be reached from the start view,
 every view leads back to it, neighbour numbers are in range, close-ups have a way back, and the
-walls of each room form a symmetric ring. Prints each failing view and why.
+walls of each room form a symmetric ring; every hotspot the rooms' code answers exists, is big enough
+for a finger, and every flag, item and sound named is a real one. Prints each failing view and why.
 
 Usage: check_house.py [--views N] FILE
   --views N  the number of views the file must describe (the game has 70)
@@ -9,12 +10,47 @@ Exit status: 0 when the map holds, 1 when it does not (or the file cannot be rea
 """
 import argparse
 import json
+import os
+import re
 import sys
 from collections import deque
 
 KINDS = ("wall", "closeup")
-HOWS = ("tap", "door", "locked", "solved", "placed")
+# tap: a link; door: DoorClick (to its lock, openTo once open); locked: a compartment that leads to
+# its lock; dial: a lock's dial (to the view it opens, once solved); placed: an item placement that
+# moves on; action: a tap that changes the view itself (a drawer, a switch) and leads nowhere.
+HOWS = ("tap", "door", "locked", "dial", "placed", "action")
 RING_SIZES = (2, 3, 4)
+MIN_TAP = 60  # design units: what a finger hits
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+
+# The hotspots the rooms' code answers, per view (names as docs/engine.md gives them).
+def _h(*nos):
+    return [f"Hotspot{k}" for k in nos]
+REQUIRED_HOTSPOTS = {
+    1: ["Hotspot"], 2: ["Door"], 3: _h(0, 1, 2, 3, 4, 5), 4: ["Hotspot"], 6: ["Hotspot"], 10: _h(0, 1),
+    11: ["Hotspot"], 12: ["Hotspot"], 14: _h(0, 1, 2, 3), 15: ["Hotspot"], 16: _h(0, 1, 2, 3), 17: _h(0, 1, 2),
+    18: _h(0, 1, 2, 3), 19: _h(0, 1, 2, 3), 20: _h(0, 1, 2), 21: ["Hotspot"], 22: _h(0, 1), 23: _h(0, 1, 2, 3),
+    25: _h(0, 1, 2, 3), 26: ["Hotspot"], 27: _h(0, 1, 2), 28: ["Hotspot"], 29: _h(0, 1, 2, 3), 30: _h(0, 1, 2, 3, 4, 5),
+    31: _h(0, 1), 33: _h(0, 1, 2, 3), 34: ["Hotspot"], 35: _h(0, 1, 2, 3), 36: ["Hotspot"], 37: _h(0, 1),
+    38: ["Hotspot"], 39: ["Hotspot"], 40: _h(*range(16)), 41: _h(0, 1, 2), 42: _h(0, 1), 43: _h(0, 1), 44: _h(0, 1),
+    45: ["Hotspot"], 46: _h(0, 1), 47: _h(0, 1), 48: _h(0, 1), 49: ["Hotspot"], 50: _h(0, 1, 2), 51: ["Door"],
+    52: ["Hotspot"], 54: _h(0, 1, 2, 3), 55: ["Hotspot"], 56: ["Hotspot"], 57: _h(0, 1, 2, 3), 58: ["Hotspot"],
+    59: ["Hotspot"], 60: _h(0, 1), 61: _h(0, 1, 2), 62: ["Hotspot"], 63: _h(0, 1), 64: ["Door"], 65: _h(0, 1, 2, 3),
+    66: _h(0, 1, 2, 3), 67: _h(0, 1, 2, 3), 68: _h(0, 1, 2, 3), 69: _h(0, 1, 2), 70: _h(0, 1, 2),
+}
+
+
+def read_names():
+    """The real FLAG_ID_*, ITEM_ID_* and GLOBAL_SE_* names, from the headers that define them."""
+    names = set()
+    for path in ("src/state/GlobalData.h", "src/game/ItemListHost.h", "src/shell/GlobalDataDefine.h"):
+        try:
+            with open(os.path.join(ROOT, path)) as f:
+                names.update(re.findall(r"\b((?:FLAG_ID|ITEM_ID|GLOBAL_SE)_[A-Z0-9_]+)\s*=", f.read()))
+        except OSError:
+            pass
+    return names
 
 
 class Report:
@@ -85,17 +121,99 @@ def check_fields(views, count, report):
             if not isinstance(spot, dict):
                 report.fail(no, f"hotspot entry {k} is not an object")
                 continue
-            where = f"hotspot {spot.get('via', k)!s}"
-            if not isinstance(spot.get("via"), str) or not spot["via"]:
-                report.fail(no, f"hotspot entry {k} does not name its hotspot (via)")
-            if not _int(spot.get("to")) or not 1 <= spot["to"] <= count:
-                report.fail(no, f"{where} leads to {spot.get('to')!r}, outside 1..{count}")
+            where = f"hotspot {spot.get('name', k)!s}"
+            if not isinstance(spot.get("name"), str) or not re.fullmatch(r"Hotspot\d*|Door", spot["name"]):
+                report.fail(no, f"hotspot entry {k} has no name Hotspot, Hotspot<k> or Door")
             if spot.get("how") not in HOWS:
                 report.fail(no, f"{where}: how {spot.get('how')!r} is not one of {', '.join(HOWS)}")
-            for cond in ("requires", "blocked"):
-                if cond in spot and (not isinstance(spot[cond], str) or not spot[cond].strip()):
-                    report.fail(no, f"{where}: {cond} is not a text")
+            targets = [spot[t] for t in ("to", "openTo") if t in spot]
+            if spot.get("how") in ("tap", "door", "locked", "placed") and "to" not in spot:
+                report.fail(no, f"{where} leads nowhere (no 'to')")
+            for t in targets:
+                if not _int(t) or not 1 <= t <= count:
+                    report.fail(no, f"{where} leads to {t!r}, outside 1..{count}")
+            if "blocked" in spot and not _blocking(spot["blocked"]):
+                report.fail(no, f"{where}: blocked is not a list of flags or {{before, after}} lists")
     report.check(f"neighbour numbers in 0..{count}, hotspot targets in 1..{count}", before)
+
+
+def _blocking(b):
+    if isinstance(b, list):
+        return all(isinstance(f, str) for f in b)
+    return isinstance(b, dict) and set(b) <= {"before", "after"} and all(
+        isinstance(v, list) and all(isinstance(f, str) for f in v) for v in b.values())
+
+
+def _names_in(value):
+    """Every FLAG_ID_/ITEM_ID_/GLOBAL_SE_ name in a value, at any depth."""
+    if isinstance(value, str):
+        return [value] if re.fullmatch(r"(FLAG_ID|ITEM_ID|GLOBAL_SE)_\w+", value) else []
+    if isinstance(value, list):
+        return [n for v in value for n in _names_in(v)]
+    if isinstance(value, dict):
+        return [n for v in value.values() for n in _names_in(v)]
+    return []
+
+
+def _objects(entries, prefix=""):
+    out = {}
+    for e in entries if isinstance(entries, list) else []:
+        if isinstance(e, dict) and isinstance(e.get("name"), str):
+            out[prefix + e["name"]] = e
+            out.update(_objects(e.get("children", []), prefix + e["name"] + "/"))
+    return out
+
+
+def check_rooms(views, report, known_names):
+    """The rooms' code needs its hotspots, real flags, items and sounds, and objects that exist."""
+    before = len(report.errors)
+    for no, view in sorted(views.items()):
+        names = [s.get("name") for s in view.get("hotspots") or [] if isinstance(s, dict)]
+        for dup in sorted({n for n in names if names.count(n) > 1}):
+            report.fail(no, f"hotspot {dup} described twice")
+        for req in REQUIRED_HOTSPOTS.get(no, []) if len(views) == 70 else []:
+            if req not in names:
+                report.fail(no, f"hotspot {req} is missing (the view's code answers it)")
+    report.check("every hotspot the rooms' code answers exists, once", before)
+
+    before = len(report.errors)
+    if known_names:
+        for no, view in sorted(views.items()):
+            for name in sorted(set(_names_in(view.get("hotspots")) + _names_in(view.get("values")))):
+                if name not in known_names:
+                    report.fail(no, f"names {name}, which is no flag, item or sound of the game")
+    report.check("every flag, item and sound named is a real one", before)
+
+    before = len(report.errors)
+    for no, view in sorted(views.items()):
+        for s in (view.get("hotspots") or []) + list(_objects(view.get("objects")).values()):
+            r = s.get("rect") if isinstance(s, dict) else None
+            if r is None:
+                continue
+            if not (isinstance(r, list) and len(r) == 4 and all(isinstance(x, (int, float)) for x in r)):
+                report.fail(no, f"{s.get('name')}: rect is not [x, y, w, h]")
+            elif s in (view.get("hotspots") or []) and (r[2] < MIN_TAP or r[3] < MIN_TAP):
+                report.fail(no, f"{s.get('name')} is {r[2]:g} x {r[3]:g}, smaller than {MIN_TAP} x {MIN_TAP}")
+    report.check(f"hotspots are at least {MIN_TAP} x {MIN_TAP}", before)
+
+    before = len(report.errors)
+    for no, view in sorted(views.items()):
+        objs = _objects(view.get("objects"))
+        for s in view.get("hotspots") or []:
+            if isinstance(s, dict) and s.get("parent") and s["parent"] not in objs:
+                report.fail(no, f"{s.get('name')} lies inside {s['parent']!r}, which is no object of the view")
+        values = view.get("values") or {}
+        fields = {k for k, v in values.items() if isinstance(v, str)}
+        for k, v in values.items():
+            if isinstance(v, str) and not v.startswith("/") and not re.fullmatch(r"(FLAG_ID|ITEM_ID|GLOBAL_SE)_\w+", v) \
+                    and v not in objs:
+                report.fail(no, f"value {k} names {v!r}, which is no object of the view")
+        for group, keys in (("compartments", ("open", "itemObject")), ("shows", ("object",))):
+            for entry in values.get(group, []):
+                for key in keys:
+                    if entry.get(key) not in fields:
+                        report.fail(no, f"{group}: {key} {entry.get(key)!r} is no field of the view's values")
+    report.check("the objects that hotspots and values name exist", before)
 
 
 def neighbour(views, no, side):
@@ -105,10 +223,18 @@ def neighbour(views, no, side):
 
 
 def edges(views, no, passable=lambda spot: True):
+    """Views reached from `no`. passable(spot) says whether a hotspot's change is kept; a door's way
+    to its lock closes once it is open, its way through (openTo) stays."""
     out = [neighbour(views, no, side) for side in ("left", "right", "back")]
     for spot in views[no].get("hotspots") or []:
-        if isinstance(spot, dict) and _int(spot.get("to")) and spot["to"] in views and passable(spot):
-            out.append(spot["to"])
+        if not isinstance(spot, dict):
+            continue
+        if _int(spot.get("to")) and spot["to"] in views:
+            closing = dict(spot, blocked=spot.get("openFlag")) if "openTo" in spot else spot
+            if passable(closing):
+                out.append(spot["to"])
+        if _int(spot.get("openTo")) and spot["openTo"] in views and passable({k: v for k, v in spot.items() if k != "blocked"}):
+            out.append(spot["openTo"])
     return [n for n in out if n]
 
 
@@ -201,6 +327,7 @@ def run(house, count):
         report.fail(0, f"start {start!r} is not a view number")
         start = 1
     rings = check_neighbours(views, report)
+    check_rooms(views, report, read_names())
     reached, back_home = check_graph(views, start, report)
     stats = {
         "views": len(views),

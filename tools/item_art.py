@@ -7,22 +7,24 @@ repository root: python3 tools/item_art.py (writes assets/art/items/ and assets/
 """
 import os
 
+# Gradient coordinates are percentages: the game's rasteriser reads plain fractions as user units
+# and paints the whole shape in the last stop's colour.
 DEFS = """
-<linearGradient id="brass" x1="0" y1="0" x2="1" y2="1"><stop offset="0" stop-color="#f4d992"/><stop offset="0.5" stop-color="#c99a4a"/><stop offset="1" stop-color="#7a5523"/></linearGradient>
-<linearGradient id="silver" x1="0" y1="0" x2="1" y2="1"><stop offset="0" stop-color="#eef2f6"/><stop offset="0.5" stop-color="#a9b4c0"/><stop offset="1" stop-color="#5d6875"/></linearGradient>
-<linearGradient id="copper" x1="0" y1="0" x2="1" y2="1"><stop offset="0" stop-color="#f2b38a"/><stop offset="0.5" stop-color="#b86b3c"/><stop offset="1" stop-color="#6b3518"/></linearGradient>
-<linearGradient id="iron" x1="0" y1="0" x2="1" y2="1"><stop offset="0" stop-color="#8a96a6"/><stop offset="0.5" stop-color="#4c5868"/><stop offset="1" stop-color="#262e3a"/></linearGradient>
-<linearGradient id="ivory" x1="0" y1="0" x2="1" y2="1"><stop offset="0" stop-color="#fffaf0"/><stop offset="0.6" stop-color="#e8dcc4"/><stop offset="1" stop-color="#b9a98a"/></linearGradient>
-<linearGradient id="ebony" x1="0" y1="0" x2="1" y2="1"><stop offset="0" stop-color="#5a5f6b"/><stop offset="0.5" stop-color="#23262e"/><stop offset="1" stop-color="#0c0d11"/></linearGradient>
-<linearGradient id="leather" x1="0" y1="0" x2="1" y2="1"><stop offset="0" stop-color="#a5503f"/><stop offset="1" stop-color="#5a2219"/></linearGradient>
-<linearGradient id="paper" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#f6ecd4"/><stop offset="1" stop-color="#d8c7a0"/></linearGradient>
-<linearGradient id="plastic" x1="0" y1="0" x2="1" y2="0"><stop offset="0" stop-color="#3b4250"/><stop offset="0.5" stop-color="#5b6476"/><stop offset="1" stop-color="#2a303b"/></linearGradient>
-<linearGradient id="rubber" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#6d4a3a"/><stop offset="1" stop-color="#3a241b"/></linearGradient>
-<linearGradient id="porcelain" x1="0" y1="0" x2="1" y2="1"><stop offset="0" stop-color="#ffffff"/><stop offset="0.7" stop-color="#dfe6ee"/><stop offset="1" stop-color="#a9b6c6"/></linearGradient>
-<linearGradient id="mud" x1="0" y1="0" x2="1" y2="1"><stop offset="0" stop-color="#8d7350"/><stop offset="1" stop-color="#5a4430"/></linearGradient>
-<linearGradient id="cardface" x1="0" y1="0" x2="1" y2="1"><stop offset="0" stop-color="#31425a"/><stop offset="1" stop-color="#1a2433"/></linearGradient>
-<radialGradient id="glow" cx="0.5" cy="0.42" r="0.6"><stop offset="0" stop-color="#4d6280"/><stop offset="1" stop-color="#1a2331"/></radialGradient>
-<radialGradient id="shadow" cx="0.5" cy="0.5" r="0.5"><stop offset="0" stop-color="#000000" stop-opacity="0.55"/><stop offset="1" stop-color="#000000" stop-opacity="0"/></radialGradient>
+<linearGradient id="brass" x1="0%" y1="0%" x2="100%" y2="100%"><stop offset="0" stop-color="#f4d992"/><stop offset="0.5" stop-color="#c99a4a"/><stop offset="1" stop-color="#7a5523"/></linearGradient>
+<linearGradient id="silver" x1="0%" y1="0%" x2="100%" y2="100%"><stop offset="0" stop-color="#eef2f6"/><stop offset="0.5" stop-color="#a9b4c0"/><stop offset="1" stop-color="#5d6875"/></linearGradient>
+<linearGradient id="copper" x1="0%" y1="0%" x2="100%" y2="100%"><stop offset="0" stop-color="#f2b38a"/><stop offset="0.5" stop-color="#b86b3c"/><stop offset="1" stop-color="#6b3518"/></linearGradient>
+<linearGradient id="iron" x1="0%" y1="0%" x2="100%" y2="100%"><stop offset="0" stop-color="#8a96a6"/><stop offset="0.5" stop-color="#4c5868"/><stop offset="1" stop-color="#262e3a"/></linearGradient>
+<linearGradient id="ivory" x1="0%" y1="0%" x2="100%" y2="100%"><stop offset="0" stop-color="#fffaf0"/><stop offset="0.6" stop-color="#e8dcc4"/><stop offset="1" stop-color="#b9a98a"/></linearGradient>
+<linearGradient id="ebony" x1="0%" y1="0%" x2="100%" y2="100%"><stop offset="0" stop-color="#5a5f6b"/><stop offset="0.5" stop-color="#23262e"/><stop offset="1" stop-color="#0c0d11"/></linearGradient>
+<linearGradient id="leather" x1="0%" y1="0%" x2="100%" y2="100%"><stop offset="0" stop-color="#a5503f"/><stop offset="1" stop-color="#5a2219"/></linearGradient>
+<linearGradient id="paper" x1="0%" y1="0%" x2="0%" y2="100%"><stop offset="0" stop-color="#f6ecd4"/><stop offset="1" stop-color="#d8c7a0"/></linearGradient>
+<linearGradient id="plastic" x1="0%" y1="0%" x2="100%" y2="0%"><stop offset="0" stop-color="#3b4250"/><stop offset="0.5" stop-color="#5b6476"/><stop offset="1" stop-color="#2a303b"/></linearGradient>
+<linearGradient id="rubber" x1="0%" y1="0%" x2="0%" y2="100%"><stop offset="0" stop-color="#6d4a3a"/><stop offset="1" stop-color="#3a241b"/></linearGradient>
+<linearGradient id="porcelain" x1="0%" y1="0%" x2="100%" y2="100%"><stop offset="0" stop-color="#ffffff"/><stop offset="0.7" stop-color="#dfe6ee"/><stop offset="1" stop-color="#a9b6c6"/></linearGradient>
+<linearGradient id="mud" x1="0%" y1="0%" x2="100%" y2="100%"><stop offset="0" stop-color="#8d7350"/><stop offset="1" stop-color="#5a4430"/></linearGradient>
+<linearGradient id="cardface" x1="0%" y1="0%" x2="100%" y2="100%"><stop offset="0" stop-color="#31425a"/><stop offset="1" stop-color="#1a2433"/></linearGradient>
+<radialGradient id="glow" cx="50%" cy="42%" r="60%"><stop offset="0" stop-color="#4d6280"/><stop offset="1" stop-color="#1a2331"/></radialGradient>
+<radialGradient id="shadow" cx="50%" cy="50%" r="50%"><stop offset="0" stop-color="#000000" stop-opacity="0.55"/><stop offset="1" stop-color="#000000" stop-opacity="0"/></radialGradient>
 """
 
 # Digits as strokes (nanosvg draws no text), in a 10 x 16 box.
@@ -304,9 +306,9 @@ UI = {
 }
 
 UI_DEFS = """
-<linearGradient id="panel" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#34445a"/><stop offset="1" stop-color="#1b2533"/></linearGradient>
-<linearGradient id="face" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#4a5d76"/><stop offset="1" stop-color="#26334a"/></linearGradient>
-<linearGradient id="brass" x1="0" y1="0" x2="1" y2="1"><stop offset="0" stop-color="#e9c77b"/><stop offset="0.5" stop-color="#b8873b"/><stop offset="1" stop-color="#7a5523"/></linearGradient>
+<linearGradient id="panel" x1="0%" y1="0%" x2="0%" y2="100%"><stop offset="0" stop-color="#34445a"/><stop offset="1" stop-color="#1b2533"/></linearGradient>
+<linearGradient id="face" x1="0%" y1="0%" x2="0%" y2="100%"><stop offset="0" stop-color="#4a5d76"/><stop offset="1" stop-color="#26334a"/></linearGradient>
+<linearGradient id="brass" x1="0%" y1="0%" x2="100%" y2="100%"><stop offset="0" stop-color="#e9c77b"/><stop offset="0.5" stop-color="#b8873b"/><stop offset="1" stop-color="#7a5523"/></linearGradient>
 """
 
 

@@ -2,8 +2,10 @@
 """Builds the game scene from the house map.
 
 Writes, from assets/game/house.json:
-  assets/scenes/GameMainScene.json   the game screen with the 70 views under QuizData
-  assets/art/rooms/viewNNN.svg       simple room art for every view not drawn by hand
+  assets/scenes/GameMainScene.json   the game screen with the 70 views under QuizData: each view's
+                                     class and values, its state objects and hotspots
+  assets/anim/rooms/viewNNN.json     the animator controller of each view that has one (catalog
+                                     address room_anim_NNN)
   tests/scenes/game_walk.run         a walk to every view reachable without solving anything
 The outputs are committed; run it again after changing the map: python3 tools/make_game_scene.py
 """
@@ -12,6 +14,7 @@ import os
 import re
 import sys
 
+import compactjson
 import scenegen
 from scenegen import button, keys, obj, text
 
@@ -20,146 +23,251 @@ def image(sprite=None, color=None, ray=False):
     return scenegen.image(sprite, color, ray)
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-HAND_DRAWN = {5, 7, 8, 9, 24, 32, 53}
-
-# Per room: wall, wall shade, floor, furniture, furniture edge, accent.
-PALETTES = {
-    "Study": ("#C9A97A", "#B08E60", "#6B4A2E", "#8A5A36", "#4E3220", "#E8C872"),
-    "Living room": ("#9FC3B5", "#84AC9D", "#5C4636", "#6F8F84", "#33504A", "#F2D28B"),
-    "Kitchen": ("#EFE3B8", "#DCCB96", "#8C8C84", "#D9D4C7", "#7A7468", "#6FA8C9"),
-    "Storeroom": ("#A9A49B", "#908A80", "#55504A", "#7D6A55", "#403528", "#C9B27A"),
-    "Entrance hall": ("#A8B4C8", "#8E9BB2", "#4C4A55", "#6E6A7E", "#38364A", "#E6C07B"),
-    "Bathroom": ("#CFE8EC", "#B3D5DB", "#9AB0B4", "#F4F7F7", "#7F9CA2", "#5BA3B5"),
-}
-
 VIEW_W, VIEW_H = 540, 540
-
-# Seven-segment digits for the view number in the corner (the rasteriser draws no text).
-SEGS = {"0": "abcdef", "1": "bc", "2": "abged", "3": "abgcd", "4": "fgbc", "5": "afgcd",
-        "6": "afgedc", "7": "abc", "8": "abcdefg", "9": "abcfgd"}
+HOUSE_DOC = "assets/game/house.json"
 
 
-def digits_path(text, x, y, w=10, h=18, t=2.4):
-    out = []
-    for i, ch in enumerate(text):
-        ox = x + i * (w + 5)
-        seg = {"a": (ox, y, w, t), "g": (ox, y + h / 2 - t / 2, w, t), "d": (ox, y + h - t, w, t),
-               "f": (ox, y, t, h / 2), "b": (ox + w - t, y, t, h / 2),
-               "e": (ox, y + h / 2, t, h / 2), "c": (ox + w - t, y + h / 2, t, h / 2)}
-        for s in SEGS[ch]:
-            sx, sy, sw, sh = seg[s]
-            out.append(f'<rect x="{sx:.1f}" y="{sy:.1f}" width="{sw:.1f}" height="{sh:.1f}"/>')
-    return "".join(out)
+class MapError(Exception):
+    pass
 
 
-def hotspot_layout(names):
-    """Rectangles (view-local, centre origin, y up) for the view's hotspot objects."""
-    rects = {}
-    if not names:
-        return rects
-    n = len(names)
-    cols = min(n, 3)
-    rows = (n + cols - 1) // cols
-    cell_w, cell_h = 440 / cols, 300 / rows
-    for i, name in enumerate(names):
-        r, c = divmod(i, cols)
-        cx = -220 + cell_w * (c + 0.5)
-        cy = 130 - cell_h * (r + 0.5)
-        rects[name] = (round(cx), round(cy), round(cell_w - 24), round(cell_h - 24))
-    return rects
-
-
-def hotspot_names(view):
-    names = []
-    for h in view.get("hotspots", []):
-        via = h["via"]
-        m = re.fullmatch(r"Hotspot(\d+)-(\d+)", via)
-        parts = [f"Hotspot{k}" for k in range(int(m.group(1)), int(m.group(2)) + 1)] if m else [via]
-        for p in parts:
-            if p not in names:
-                names.append(p)
+def read_enums():
+    """FLAG_ID_*, ITEM_ID_* and GLOBAL_SE_* names and numbers, from the headers that define them."""
+    names = {}
+    for path in ("src/state/GlobalData.h", "src/game/ItemListHost.h", "src/shell/GlobalDataDefine.h"):
+        for name, value in re.findall(r"\b((?:FLAG_ID|ITEM_ID|GLOBAL_SE)_[A-Z0-9_]+)\s*=\s*(-?\d+)",
+                                      open(os.path.join(ROOT, path)).read()):
+            names[name] = int(value)
     return names
 
 
-def plain_links(view):
-    """The links a player can use before solving anything: no 'requires', not a solved code."""
-    links = {}
-    for h in view.get("hotspots", []):
-        if "requires" in h or h["how"] in ("solved", "placed") or "-" in h["via"]:
-            continue
-        links.setdefault(h["via"], h["to"])
-    return links
+ENUMS = None
 
 
-def room_svg(view, rects):
-    wall, shade, floor, furn, edge, accent = PALETTES.get(view["room"], PALETTES["Study"])
-    p = [f'<svg xmlns="http://www.w3.org/2000/svg" width="{VIEW_W}" height="{VIEW_H}" viewBox="0 0 {VIEW_W} {VIEW_H}">',
-         f'<defs><linearGradient id="w" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="{wall}"/>'
-         f'<stop offset="1" stop-color="{shade}"/></linearGradient></defs>',
-         f'<rect width="{VIEW_W}" height="{VIEW_H}" fill="url(#w)"/>']
-    if view["kind"] == "wall":
-        p.append(f'<rect y="430" width="{VIEW_W}" height="110" fill="{floor}"/>')
-        p.append(f'<rect y="422" width="{VIEW_W}" height="10" fill="{edge}" opacity="0.7"/>')
-        p.append(f'<rect y="60" width="{VIEW_W}" height="6" fill="{edge}" opacity="0.25"/>')
-        for x in range(0, VIEW_W, 90):  # floor boards
-            p.append(f'<rect x="{x}" y="430" width="2" height="110" fill="{edge}" opacity="0.25"/>')
+def enum(value, where):
+    """A flag, item or sound by name (numbers pass through); -1 stays 'none'."""
+    if isinstance(value, bool) or not isinstance(value, (int, str)):
+        raise MapError(f"{where}: {value!r} is not a flag, item or sound")
+    if isinstance(value, int):
+        return value
+    if value not in ENUMS:
+        raise MapError(f"{where}: unknown name {value!r}")
+    return ENUMS[value]
+
+
+def flags(value, where):
+    return [enum(f, where) for f in value]
+
+
+def blocking(spot, where):
+    """(before, after) flag lists: the link does nothing once every flag of the list is set."""
+    b = spot.get("blocked", [])
+    if isinstance(b, dict):
+        return flags(b.get("before", []), where), flags(b.get("after", []), where)
+    return flags(b, where), flags(b, where)
+
+
+def local_rect(rect, parent_rect=None):
+    """[x, y, w, h] in the view picture (top-left origin, y down) -> centre position relative to the
+    parent's centre (y up) and size."""
+    x, y, w, h = rect
+    cx, cy = x + w / 2, y + h / 2
+    if parent_rect:
+        px, py, pw, ph = parent_rect
+        ox, oy = px + pw / 2, py + ph / 2
     else:
-        p.append(f'<rect x="30" y="30" width="480" height="480" rx="18" fill="{furn}" opacity="0.35"/>')
-        p.append(f'<rect x="30" y="30" width="480" height="480" rx="18" fill="none" stroke="{edge}" stroke-width="4" opacity="0.5"/>')
-    for name, (cx, cy, w, h) in rects.items():
-        x, y = VIEW_W / 2 + cx - w / 2, VIEW_H / 2 - cy - h / 2
-        if name == "Door":
-            p.append(f'<rect x="{x:.0f}" y="{y:.0f}" width="{w}" height="{h}" rx="6" fill="{edge}"/>')
-            p.append(f'<rect x="{x+10:.0f}" y="{y+10:.0f}" width="{w-20}" height="{h-10}" rx="4" fill="{furn}"/>')
-            p.append(f'<circle cx="{x+w-26:.0f}" cy="{y+h/2+10:.0f}" r="7" fill="{accent}"/>')
+        ox, oy = VIEW_W / 2, VIEW_H / 2
+    return (round(cx - ox, 1), round(oy - cy, 1)), (round(w, 1), round(h, 1))
+
+
+DEFAULT_RECT = [200, 200, 140, 140]
+
+
+def build_object(entry, parent_rect, view_path, extra_children=()):
+    rect = entry.get("rect", parent_rect or DEFAULT_RECT)
+    pos, size = local_rect(rect, parent_rect)
+    comps = []
+    if "sprite" in entry or "color" in entry:
+        comps.append(image(entry.get("sprite"), entry.get("color"), ray=False))
+    if "text" in entry:
+        t = entry["text"]
+        comps.append(text(t.get("value", ""), t.get("size", 32), t.get("color", "#2A2118"), t.get("align", 4)))
+    o = obj(entry["name"], pos, size, comps, active=entry.get("active", True))
+    if "rotation" in entry:
+        o["rotation"] = entry["rotation"]
+    kids = [build_object(c, rect, view_path) for c in entry.get("children", [])]
+    kids += list(extra_children)
+    if kids:
+        o["children"] = kids
+    return o
+
+
+def grid_rects(spots, area=(40, 60, 460, 420)):
+    """Until the art gives them rectangles, hotspots share the view in a grid, in their order."""
+    n = len(spots)
+    cols = min(n, 4) or 1
+    rows = (n + cols - 1) // cols or 1
+    x0, y0, w, h = area
+    cw, ch = w / cols, h / rows
+    return {s["name"]: [round(x0 + cw * (i % cols) + 6), round(y0 + ch * (i // cols) + 6), round(cw - 12), round(ch - 12)]
+            for i, s in enumerate(spots)}
+
+
+def hotspot_object(spot, rect_of_parent, view_path, fallback=None):
+    name = spot["name"]
+    rect = spot.get("rect") or (fallback or {}).get(name, DEFAULT_RECT)
+    pos, size = local_rect(rect, rect_of_parent)
+    if name == "Door":
+        op, arg = "DoorClick", 0
+    elif name == "Hotspot":
+        op, arg = "OnClickOne", 0
+    else:
+        op, arg = "OnClick", int(name[len("Hotspot"):])
+    comps = [image(spot.get("sprite"), None if spot.get("sprite") else "#00000000", ray=True), button(view_path, op, arg)]
+    children = []
+    for k, sym in enumerate(spot.get("symbols", [])):
+        children.append(obj(f"Symbol{k}", (0, 0), size, [image(sym, ray=False)], active=(k == 0)))
+    if spot.get("dial") == "cycle" and not spot.get("symbols"):
+        # Until the art gives the dial its symbols, it counts in digits.
+        children = [obj(f"Symbol{k}", (0, 0), size, [text(str(k), 48, "#2A2118")], active=(k == 0)) for k in range(10)]
+    if spot.get("dial") == "text":
+        style = spot.get("label", {})
+        children.append(obj("Label", (0, 0), size, [text("", style.get("size", 56), style.get("color", "#2A2118"))]))
+    o = obj(name, pos, size, comps, children)
+    if "rotation" in spot:
+        o["rotation"] = spot["rotation"]
+    return o
+
+
+def object_names(entries, prefix=""):
+    out = {}
+    for e in entries:
+        path = prefix + e["name"]
+        out[path] = e
+        out.update(object_names(e.get("children", []), path + "/"))
+    return out
+
+
+def component_values(view, path, names):
+    """The view class's fields: flags, items and sounds by number, object paths made absolute."""
+    where = f"view {view['view']}"
+    values = {}
+
+    def convert(key, value):
+        if key == "q":
+            return value
+        if isinstance(value, str):
+            if value.startswith("/"):
+                return "QuizData" + value
+            if value in names:
+                return f"{path}/{value}"
+            if re.fullmatch(r"(FLAG_ID|ITEM_ID|GLOBAL_SE)_[A-Z0-9_]+", value):
+                return enum(value, f"{where}: {key}")
+            return value
+        if isinstance(value, list):
+            return [convert(key, v) for v in value]
+        if isinstance(value, dict):
+            return {k: convert(k, v) for k, v in value.items()}
+        return value
+
+    for key, value in view.get("values", {}).items():
+        if key == "shows":
+            values[key] = [{"object": s["object"], "flag": enum(s.get("flag", -1), f"{where}: shows"),
+                            "whenSet": s.get("whenSet", True), "placed": s.get("placed", False),
+                            "clear": {"before": 1, "after": 2}.get(s.get("clear"), 0)} for s in value]
         else:
-            p.append(f'<rect x="{x:.0f}" y="{y:.0f}" width="{w}" height="{h}" rx="10" fill="{furn}" stroke="{edge}" stroke-width="4"/>')
-            p.append(f'<rect x="{x+12:.0f}" y="{y+12:.0f}" width="{w-24}" height="{max(8, h/3-12):.0f}" rx="5" fill="{wall}" opacity="0.55"/>')
-            p.append(f'<circle cx="{x+w/2:.0f}" cy="{y+h*0.68:.0f}" r="{max(5, min(w, h)/10):.0f}" fill="{accent}" stroke="{edge}" stroke-width="2"/>')
-    p.append(f'<rect x="8" y="8" width="{len(str(view["view"]))*15+12}" height="30" rx="5" fill="#000" opacity="0.35"/>')
-    p.append(f'<g fill="#FFFFFF" opacity="0.85">{digits_path(str(view["view"]), 14, 14)}</g>')
-    p.append("</svg>")
-    return "\n".join(p) + "\n"
-
-
-
-
-
-
-
-
+            values[key] = convert(key, value)
+    links = []
+    for spot in view.get("hotspots", []):
+        if spot["how"] != "tap":
+            continue
+        before, after = blocking(spot, f"{where}: {spot['name']}")
+        no = -1 if spot["name"] == "Hotspot" else int(spot["name"][len("Hotspot"):])
+        link = {"no": no, "to": spot["to"], "blockedBefore": before, "blockedAfter": after}
+        if spot.get("clear") == "after":
+            link["afterClearOnly"] = True
+        links.append(link)
+    if links:
+        values["links"] = links
+    dials = [s for s in view.get("hotspots", []) if s["how"] == "dial"]
+    if dials:
+        kind = dials[0].get("dial")
+        parent = lambda s: f"{path}/{s['parent']}/" if s.get("parent") else f"{path}/"
+        if kind in ("cycle", "rotation"):
+            values.setdefault("qImage", [parent(s) + s["name"] for s in dials])
+        elif kind == "text":
+            values.setdefault("text", [parent(s) + s["name"] + "/Label" for s in dials])
+    return values
 
 
 def view_object(view, catalog):
     no = view["view"]
-    names = hotspot_names(view)
-    rects = hotspot_layout(names)
-    links = plain_links(view)
     path = f"QuizData/BG{no:03d}"
-    hotspot_bg = [0] * 16
-    children = []
-    for name in names:
-        cx, cy, w, h = rects[name]
-        if name == "Door":
-            op, arg = "DoorClick", 0
-        elif name == "Hotspot":
-            op, arg = "OnClickOne", 0
-        else:
-            op, arg = "OnClick", int(name[len("Hotspot"):])
-            if name in links:
-                hotspot_bg[arg] = links[name]
-        children.append(obj(name, (cx, cy), (w, h), [image(color="#00000000", ray=True), button(path, op, arg)]))
-    while hotspot_bg and hotspot_bg[-1] == 0:
-        hotspot_bg.pop()
-    quiz = {"type": "QuizBG", "leftBg": view["left"], "rightBg": view["right"], "backBg": view["back"]}
-    if hotspot_bg:
-        quiz["hotspotBg"] = hotspot_bg
-    if "Hotspot" in links:
-        quiz["hotspotOneBg"] = links["Hotspot"]
-    if "Door" in links:
-        quiz["doorBg"] = links["Door"]
-    art = f"art/rooms/view{no:03d}.svg"
-    return obj(f"BG{no:03d}", (0, 0), (VIEW_W, VIEW_H), [image(art), quiz], children, active=False)
+    entries = view.get("objects", [])
+    names = object_names(entries)
+    for spot in view.get("hotspots", []):
+        names[(spot["parent"] + "/" if spot.get("parent") else "") + spot["name"]] = spot
+    # Hotspots inside an object go in after its own children, so they lie on top of it.
+    inside = {}
+    for spot in view.get("hotspots", []):
+        if spot.get("parent"):
+            inside.setdefault(spot["parent"], []).append(spot)
+
+    def build(entry, parent_rect, prefix):
+        p = prefix + entry["name"]
+        rect = entry.get("rect", parent_rect or DEFAULT_RECT)
+        extra = [hotspot_object(s, rect, path, fallback) for s in inside.get(p, [])]
+        o = build_object(dict(entry, children=[]), parent_rect, path, [])
+        kids = [build(c, rect, p + "/") for c in entry.get("children", [])] + extra
+        if kids:
+            o["children"] = kids
+        return o
+
+    fallback = grid_rects([s for s in view.get("hotspots", []) if "rect" not in s])
+    back = [hotspot_object(s, None, path, fallback) for s in view.get("hotspots", []) if not s.get("parent") and s.get("order") == "back"]
+    front = [hotspot_object(s, None, path, fallback) for s in view.get("hotspots", []) if not s.get("parent") and s.get("order") != "back"]
+    children = back + [build(e, None, "") for e in entries] + front
+    cls = view.get("class", "QuizBG")
+    quiz = {"type": cls, "leftBg": view["left"], "rightBg": view["right"], "backBg": view["back"]}
+    quiz.update(component_values(view, path, names))
+    comps = [image(view.get("art", f"art/rooms/view{no:03d}.svg")), quiz]
+    if "anim" in view:
+        comps.append({"type": "Animator", "controller": f"room_anim_{no:03d}"})
+    return obj(f"BG{no:03d}", (0, 0), (VIEW_W, VIEW_H), comps, children, active=False)
+
+
+def plain_links(view):
+    """The links a player can use before solving anything: taps that are open from the start."""
+    links = {}
+    for h in view.get("hotspots", []):
+        if h["how"] == "tap" and "parent" not in h and h.get("clear") != "after":
+            links.setdefault(h["name"], h["to"])
+        elif h["how"] == "door":
+            links.setdefault(h["name"], h["to"])
+    return links
+
+
+def write_animators(house, catalog):
+    """Each view's animator controller, and its catalog address."""
+    out_dir = os.path.join(ROOT, "assets/anim/rooms")
+    os.makedirs(out_dir, exist_ok=True)
+    wanted = set()
+    for v in house["views"]:
+        if "anim" not in v:
+            continue
+        name = f"view{v['view']:03d}.json"
+        wanted.add(name)
+        with open(os.path.join(out_dir, name), "w") as f:
+            f.write(compactjson.dumps(v["anim"]))
+        catalog[f"room_anim_{v['view']:03d}"] = f"anim/rooms/{name}"
+    for stale in set(os.listdir(out_dir)) - wanted:
+        os.remove(os.path.join(out_dir, stale))
+    for key in [k for k in catalog if k.startswith("room_anim_")]:
+        if catalog[key].split("/")[-1] not in wanted:
+            del catalog[key]
+    with open(os.path.join(ROOT, "assets/catalog.json"), "w") as f:
+        json.dump(catalog, f, indent=2, ensure_ascii=False)
+        f.write("\n")
 
 
 def nested(name, address, catalog, pos, size, fallback_children=(), order=None):
@@ -217,13 +325,14 @@ def build_scene(house, catalog):
                 [obj("Label", (0, 0), (190, 54), caption("ST_WARP_CLOSE", 22))]),
         ])], active=False)
     canvas_children = [
-        # The arrow keys press the navigation buttons wherever a tap would reach them.
-        obj("LeftButton", (-244, 90), (44, 120), [image(f"{ui}/arrow_left.svg", ray=True), button(G, "OnLRButtonClick", 1),
-                                                  keys("Left")], active=False),
-        obj("RightButton", (244, 90), (44, 120), [image(f"{ui}/arrow_right.svg", ray=True), button(G, "OnLRButtonClick", 0),
-                                                  keys("Right")], active=False),
-        obj("BackButton", (0, -155), (150, 46), [image(f"{ui}/arrow_back.svg", ray=True), button(G, "OnBackButtonClick"),
-                                                 keys("Down")], active=False),
+        # The arrows take taps on a finger's width around their pictures; the arrow keys press them
+        # wherever a tap would reach them.
+        obj("LeftButton", (-240, 90), (60, 120), [image(color="#00000000", ray=True), button(G, "OnLRButtonClick", 1), keys("Left")],
+            [obj("Art", (-4, 0), (44, 120), [image(f"{ui}/arrow_left.svg")])], active=False),
+        obj("RightButton", (240, 90), (60, 120), [image(color="#00000000", ray=True), button(G, "OnLRButtonClick", 0), keys("Right")],
+            [obj("Art", (4, 0), (44, 120), [image(f"{ui}/arrow_right.svg")])], active=False),
+        obj("BackButton", (0, -150), (150, 60), [image(color="#00000000", ray=True), button(G, "OnBackButtonClick"), keys("Down")],
+            [obj("Art", (0, -5), (150, 46), [image(f"{ui}/arrow_back.svg")])], active=False),
         obj("InfoText", (0, -198), (520, 36), [text("", 22)]),
         obj("MenuButton", (-200, 420), (120, 56), [image(f"{ui}/button.svg", ray=True), button(G, "MenuButtonClick")],
             [obj("MenuText", (0, 0), (110, 50), [text("", 22)])]),
@@ -356,18 +465,19 @@ def walk_script(house):
 
 
 def main():
+    global ENUMS
+    ENUMS = read_enums()
     house = json.load(open(os.path.join(ROOT, "assets/game/house.json")))
     catalog = json.load(open(os.path.join(ROOT, "assets/catalog.json")))
-    scene = build_scene(house, catalog)
+    try:
+        scene = build_scene(house, catalog)
+    except MapError as e:
+        print(f"assets/game/house.json: {e}")
+        return 1
     with open(os.path.join(ROOT, "assets/scenes/GameMainScene.json"), "w") as f:
         json.dump(scene, f, indent=1, ensure_ascii=False)
         f.write("\n")
-    for v in house["views"]:
-        if v["view"] in HAND_DRAWN:
-            continue
-        rects = hotspot_layout(hotspot_names(v))
-        with open(os.path.join(ROOT, f"assets/art/rooms/view{v['view']:03d}.svg"), "w") as f:
-            f.write(room_svg(v, rects))
+    write_animators(house, catalog)
     walk, order = walk_script(house)
     with open(os.path.join(ROOT, "tests/scenes/game_walk.run"), "w") as f:
         f.write(walk)

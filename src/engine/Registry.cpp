@@ -41,7 +41,7 @@ const TypeInfo* Registry::InfoOf(const Component& c) const {
 
 std::unique_ptr<Component> Registry::Create(const std::string& name) const {
     const TypeInfo* t = Find(name);
-    if (!t) return nullptr;
+    if (!t || !t->create) return nullptr;
     auto c = t->create();
     c->m_typeName = name;
     return c;
@@ -75,6 +75,12 @@ Component* Registry::FindOpTarget(const Object& obj, const std::string& op) cons
         if (t && t->FindOp(op)) return c.get();
     }
     return nullptr;
+}
+
+Object* Registry::ObjectField(const Component& c, const std::string& field) const {
+    const TypeInfo* t = InfoOf(c);
+    const FieldInfo* f = t ? t->FindField(field) : nullptr;
+    return f && f->object ? f->object(c) : nullptr;
 }
 
 namespace detail {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <tuple>
 #include <map>
 #include <memory>
 #include <string>
@@ -58,6 +59,8 @@ struct FieldInfo {
     std::function<std::string(const Component&)> toString;
     std::function<void(Component&, const nlohmann::json&, LoadContext&)> fromJson;
     std::function<void(Component& dst, const Component& src, const RemapFn&)> copy;
+    // For object and component references: the object referred to (else empty).
+    std::function<Object*(const Component&)> object;
 };
 
 struct OpInfo {
@@ -128,6 +131,14 @@ private:
         f.copy = [member](Component& dst, const Component& src, const RemapFn& remap) {
             Tr::Copy(static_cast<T&>(dst).*member, static_cast<const T&>(src).*member, remap);
         };
+        if constexpr (std::is_same_v<F, Object*>) {
+            f.object = [member](const Component& c) { return static_cast<const T&>(c).*member; };
+        } else if constexpr (std::is_pointer_v<F> && std::is_base_of_v<Component, std::remove_pointer_t<F>>) {
+            f.object = [member](const Component& c) -> Object* {
+                auto* p = static_cast<const T&>(c).*member;
+                return p ? p->GetObject() : nullptr;
+            };
+        }
         return f;
     }
     TypeInfo& m_info;
@@ -143,7 +154,8 @@ public:
         auto& info = m_types[name];
         info = TypeInfo{};
         info.name = name;
-        info.create = [] { return std::unique_ptr<Component>(new T()); };
+        // An abstract base is registered for its fields and operations only: nothing can be made of it.
+        if constexpr (!std::is_abstract_v<T>) info.create = [] { return std::unique_ptr<Component>(new T()); };
         m_byType[std::type_index(typeid(T))] = name;
         return TypeBuilder<T>(info);
     }
@@ -160,6 +172,8 @@ public:
     bool Call(Component& c, const std::string& op, int arg) const;
     // The first component on the object with that operation.
     Component* FindOpTarget(const Object& obj, const std::string& op) const;
+    // The object that a reference field of c names (nullptr when unset, unknown or not a reference).
+    Object* ObjectField(const Component& c, const std::string& field) const;
 
     static void SetTypeName(Component& c, const std::string& name) { c.m_typeName = name; }
 
@@ -330,5 +344,64 @@ struct FieldTraits<std::vector<E>> {
     }
 };
 
+// A record: a plain struct read from a JSON object, for lists of small tables in scene files
+// (a room's links, its compartments). The struct names its members in a static Fields():
+//   static auto Fields() { return std::make_tuple(engine::Member("no", &Link::no), ...); }
+// Keys the file leaves out keep the struct's defaults; an unknown key is an error.
+template <class R, class M>
+struct RecordMember {
+    const char* name;
+    M R::*member;
+};
+
+template <class T>
+concept Record = requires { T::Fields(); };
+
+template <Record R>
+struct FieldTraits<R, void> {
+    static const char* Kind() { return "record"; }
+    static std::string ToString(const R& v) {
+        std::string s = "{";
+        std::apply([&](auto... m) { ((s += (s.size() > 1 ? "," : "") + std::string(m.name) + "=" +
+                                          FieldTraits<MemberType<decltype(m)>>::ToString(v.*(m.member))), ...); },
+                   R::Fields());
+        return s + "}";
+    }
+    static void FromJson(R& v, const nlohmann::json& j, LoadContext& ctx, const std::string& n) {
+        if (!j.is_object()) { ctx.Error("field '" + n + "' wants an object, got " + JsonBrief(j)); return; }
+        for (auto it = j.begin(); it != j.end(); ++it) {
+            bool known = false;
+            std::apply([&](auto... m) { ((known = known || it.key() == m.name), ...); }, R::Fields());
+            if (!known) ctx.Error("field '" + n + "' has no key '" + it.key() + "'");
+        }
+        std::apply([&](auto... m) {
+            ((j.contains(m.name) ? FieldTraits<MemberType<decltype(m)>>::FromJson(v.*(m.member), j[m.name], ctx,
+                                                                              n + "." + m.name)
+                                 : void()), ...);
+        }, R::Fields());
+    }
+    static void Copy(R& d, const R& s, const RemapFn& remap) {
+        std::apply([&](auto... m) {
+            (FieldTraits<MemberType<decltype(m)>>::Copy(d.*(m.member), s.*(m.member), remap), ...);
+        }, R::Fields());
+    }
+
+private:
+    template <class RM>
+    struct MemberOf;
+    template <class RR, class M>
+    struct MemberOf<RecordMember<RR, M>> {
+        using type = M;
+    };
+    template <class RM>
+    using MemberType = typename MemberOf<std::remove_cv_t<RM>>::type;
+};
+
 }  // namespace detail
+
+template <class R, class M>
+constexpr detail::RecordMember<R, M> Member(const char* name, M R::*member) {
+    return {name, member};
+}
+
 }  // namespace engine

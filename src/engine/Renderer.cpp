@@ -319,7 +319,16 @@ SDL_Texture* Renderer::Rotated(SDL_Texture* tex, const SDL_Rect* srcp, const Aff
     SDL_SetTextureColorMod(tex, 255, 255, 255);
     SDL_SetTextureAlphaMod(tex, 255);
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
-    DrawQuad(tex, srcp, xf, local, Color::White(), centre - Vec2{w / 2.0f, h / 2.0f});
+    const float degrees = xf.RotationDegrees();
+    const float quarter = std::round(degrees / 90.0f) * 90.0f;
+    if (std::fabs(degrees - quarter) < 0.01f) {
+        // The software renderer takes a quad that lies square as a plain copy and drops its
+        // texture's turn: at whole quarter turns, let it rotate the copy itself.
+        SDL_FRect dst{w / 2.0f - size.x / 2, h / 2.0f - size.y / 2, size.x, size.y};
+        SDL_RenderCopyExF(m_renderer, tex, srcp, &dst, -quarter, nullptr, mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+    } else {
+        DrawQuad(tex, srcp, xf, local, Color::White(), centre - Vec2{w / 2.0f, h / 2.0f});
+    }
     SDL_SetTextureColorMod(tex, r, g, b);
     SDL_SetTextureAlphaMod(tex, a);
     SDL_SetTextureBlendMode(tex, mode);

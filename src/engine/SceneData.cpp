@@ -181,6 +181,10 @@ private:
             return;
         }
         auto comp = reg.Create(type);
+        if (!comp) {
+            m_ctx.Error("component type '" + type + "' is a base class; nothing can be made of it");
+            return;
+        }
         size_t firstPending = m_ctx.pending.size();
         for (auto& [k, v] : cj.items()) {
             if (k == "type") continue;

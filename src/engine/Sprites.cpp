@@ -30,6 +30,35 @@ int SpriteCache::BucketWidth(float pixelW) {
     return std::max(1, int(std::ceil(pixelW - 0.01f)));
 }
 
+std::string FixGradientFractions(std::string svg) {
+    static const std::regex tag("<(linearGradient|radialGradient)\\b[^>]*>");
+    static const std::regex coord("(\\s(?:x1|y1|x2|y2|cx|cy|fx|fy|r)\\s*=\\s*)([\"'])\\s*([-+]?(?:[0-9]*\\.)?[0-9]+)\\s*\\2");
+    std::string out;
+    out.reserve(svg.size() + 64);
+    auto begin = std::sregex_iterator(svg.begin(), svg.end(), tag);
+    size_t last = 0;
+    for (auto it = begin; it != std::sregex_iterator(); ++it) {
+        const std::smatch& m = *it;
+        std::string t = m.str();
+        if (t.find("userSpaceOnUse") == std::string::npos) {
+            std::string fixed;
+            auto cb = std::sregex_iterator(t.begin(), t.end(), coord);
+            size_t at = 0;
+            for (auto c = cb; c != std::sregex_iterator(); ++c) {
+                const std::smatch& cm = *c;
+                char buf[32];
+                std::snprintf(buf, sizeof buf, "%g%%", std::stod(cm[3].str()) * 100);
+                fixed += t.substr(at, size_t(cm.position(0)) - at) + cm[1].str() + cm[2].str() + buf + cm[2].str();
+                at = size_t(cm.position(0) + cm.length(0));
+            }
+            t = fixed + t.substr(at);
+        }
+        out += svg.substr(last, size_t(m.position(0)) - last) + t;
+        last = size_t(m.position(0) + m.length(0));
+    }
+    return out + svg.substr(last);
+}
+
 namespace {
 bool IsSvg(const std::string& path) {
     return path.size() > 4 && strcasecmp(path.c_str() + path.size() - 4, ".svg") == 0;
@@ -153,6 +182,7 @@ void SpriteCache::Start(const std::string& address, Picture& pic, int bucket) {
                 res->error = "cannot read";
                 return;
             }
+            if (svg) *text = FixGradientFractions(std::move(*text));
             SDL_RWops* rw = SDL_RWFromConstMem(text->data(), int(text->size()));
             if (svg) {
                 res->natural = SvgSize(*text);

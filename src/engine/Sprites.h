@@ -75,4 +75,9 @@ private:
     int m_frame = 0;
 };
 
+// SVG gradients in bounding-box units give their coordinates as fractions ("x2=\"1\""); the
+// rasteriser reads a plain number there as pixels, which paints the whole shape in the last stop.
+// Writes such fractions as percentages, which it reads as the standard means.
+std::string FixGradientFractions(std::string svg);
+
 }  // namespace engine

@@ -506,6 +506,11 @@ int32_t GameMainScene::ScriptCheckMask(std::span<const int32_t> a, void* s) { re
 int32_t GameMainScene::ScriptMaskOFF(std::span<const int32_t> a, void* s) { return m_gameScript->ScriptMaskOFF(a, s); }
 int32_t GameMainScene::ScriptBGAnim(std::span<const int32_t> a, void* s) { return m_gameScript->ScriptBGAnim(a, s); }
 
+void GameMainScene::PlaySe(int seNo) { SEPlay(static_cast<GLOBAL_DATA_DEFINE>(seNo)); }
+void GameMainScene::PlayLoopSe(int seNo) { SEPlay(static_cast<GLOBAL_DATA_DEFINE>(seNo), true); }
+void GameMainScene::StopLoopSe() { SeAllLoopStop(); }
+void GameMainScene::PlaySeClip(const SoundClip& clip) { SEPlay(clip); }
+
 void GameMainScene::PlayScriptSe(int seNo) { SEPlay(static_cast<GLOBAL_DATA_DEFINE>(seNo)); }
 void GameMainScene::FadeInBgm(int bgmNo) { BGMFadePlay(bgmNo); }
 void GameMainScene::FadeOutBgm() { BGMFadeStop(); }

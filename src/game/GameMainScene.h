@@ -13,6 +13,7 @@
 #include "script/GameSceneScript.h"
 #include "script/ParentSceneScript.h"
 #include "game/ItemListHost.h"
+#include "game/RoomHost.h"
 #include "shell/Menu.h"
 #include "shell/ParentScene.h"
 
@@ -35,7 +36,8 @@ class WarpScroll;
 class GameMainScene : public ParentScene,
                       public MenuAnswerHost,
                       public ScriptSceneHost,
-                      public GameScriptHost {
+                      public GameScriptHost,
+                      public RoomHost {
 public:
     enum GAME_PARENT_SCENE_PHASE : int {
         GAME_PARENT_SCENE_INIT_PHASE = 0,
@@ -65,21 +67,21 @@ public:
     void OnDestroy() override;
 
     // Requests from rooms and UI.
-    void StartGameSave();
+    void StartGameSave() override;
     void StartMemoSave();
-    void ChangeBG(int no);
-    void SetInfoText(int no, float maxTime);
-    void StartScript(int no);
-    void ClickNG(bool ng);
-    void SetItemList(ITEM_ID itemId);
-    void UnsetItemList(ITEM_ID itemId);
-    ITEM_ID GetSelectItem() const;
-    bool StartDetailWindow(ITEM_ID itemId);
+    void ChangeBG(int no) override;
+    void SetInfoText(int no, float maxTime) override;
+    void StartScript(int no) override;
+    void ClickNG(bool ng) override;
+    void SetItemList(ITEM_ID itemId) override;
+    void UnsetItemList(ITEM_ID itemId) override;
+    ITEM_ID GetSelectItem() const override;
+    bool StartDetailWindow(ITEM_ID itemId) override;
     int GetDetailWindowItemId() const;
     void CloseDetailWindow();
     bool IsDetailWindow() const;
     bool IsDetailWindowOpen() const;
-    void AddCardNum();
+    void AddCardNum() override;
     void ItemClick(engine::Vec2 pos);
     void StartWhiteOut(float t);
     void StartBlackOut(float t);
@@ -87,9 +89,9 @@ public:
     bool CheckBWOIEnd() const;
     void OnLRButtonClick(bool left);
     void OnBackButtonClick();
-    void SetLeftButtonActive(bool active);
-    void SetRightButtonActive(bool active);
-    void SetBackButtonActive(bool active);
+    void SetLeftButtonActive(bool active) override;
+    void SetRightButtonActive(bool active) override;
+    void SetBackButtonActive(bool active) override;
 
     // Button handlers.
     void MenuButtonClick();
@@ -186,6 +188,12 @@ public:
     void OpenStorePage() override;
     bool IsGameScene() const override { return true; }
 
+    // RoomHost: sounds.
+    void PlaySe(int seNo) override;
+    void PlayLoopSe(int seNo) override;
+    void StopLoopSe() override;
+    void PlaySeClip(const SoundClip& clip) override;
+
     // GameScriptHost.
     IScriptChara* MainChara() override;
     IScriptChara* Chara2() override;
@@ -198,8 +206,6 @@ private:
     void SaveStep();
     void PhaseStep(float dt);
     void InitPhase();
-    void RebuildInventory();
-    void CountCards();
     void ScriptEndAction();
     void SetScriptWindowIn(bool in);
     // The scripts' fast-forward (one copy, in the scene base's script part) and the skip button's

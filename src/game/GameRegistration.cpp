@@ -10,11 +10,11 @@
 #include "game/rooms/ViewTable.h"
 
 void RegisterGameComponents() {
-    RegisterQuizBG();
-    engine::Registry::Get().Register<ItemMainObject>("ItemMainObject").Op("OnClick", [](ItemMainObject& i, int) { i.OnClick(); }, false);
-    RegisterQuizData();
+    QuizBG::Register();
+    ItemMainObject::Register();
+    QuizData::Register();
     RegisterWarpScroll();
-    RegisterViewClasses();
+    RegisterRoomComponents();
     RegisterGameMainScene();
     RegisterGameAutomation();
 }

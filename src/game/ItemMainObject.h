@@ -1,19 +1,18 @@
 // ItemMainObject: the base of an item object inside a room view (child of the view's "Item" node).
 #pragma once
 
-#include <string>
-
+#include "engine/Component.h"
 #include "shell/SoundChannels.h"
 
-#include "engine/Component.h"
-
-class GameMainScene;
+class RoomHost;
 
 class ItemMainObject : public engine::Component {
 public:
+    static void Register();
+
     void OnDestroy() override { m_scene = nullptr; }
 
-    void SetScene(GameMainScene* scene) { m_scene = scene; }
+    void SetScene(RoomHost* scene) { m_scene = scene; }
     virtual void StartDraw() {}
     virtual void OnClick() {}
 
@@ -22,5 +21,5 @@ public:
     void PlaySe(const SoundClip& clip);
 
 protected:
-    GameMainScene* m_scene = nullptr;
+    RoomHost* m_scene = nullptr;
 };

@@ -2,8 +2,8 @@
 
 #include "engine/Object.h"
 #include "engine/Registry.h"
-#include "game/GameMainScene.h"
 #include "game/QuizBG.h"
+#include "game/RoomHost.h"
 #include "shell/GlobalDataDefine.h"
 #include "state/GlobalData.h"
 
@@ -24,7 +24,7 @@ QuizBG* QuizData::GetBG(int no) const {
     return m_bgList[size_t(no - 1)];
 }
 
-void QuizData::SetScene(GameMainScene* scene) {
+void QuizData::SetScene(RoomHost* scene) {
     BuildList();
     m_scene = scene;
     for (auto* bg : m_bgList)
@@ -35,7 +35,7 @@ void QuizData::SetScene(GameMainScene* scene) {
 void QuizData::ChangeBG(int no) {
     BuildList();
     if (m_scene) {
-        m_scene->SeAllLoopStop();
+        m_scene->StopLoopSe();
         m_scene->SetInfoText(0, 0);
     }
     m_bgNo = no;
@@ -61,18 +61,18 @@ void QuizData::OnLRButtonClick(bool left) {
     if (!bg) return;
     const int target = left ? bg->m_leftBg : bg->m_rightBg;
     if (target <= 0) return;
-    if (m_scene) m_scene->SEPlay(GLOBAL_SE_CURSOR_NO);
+    if (m_scene) m_scene->PlaySe(GLOBAL_SE_CURSOR_NO);
     ChangeBG(target);
 }
 
 void QuizData::OnBackButtonClick() {
     QuizBG* bg = GetBG(m_bgNo);
     if (!bg || bg->m_backBg <= 0) return;
-    if (m_scene) m_scene->SEPlay(GLOBAL_SE_CURSOR_NO);
+    if (m_scene) m_scene->PlaySe(GLOBAL_SE_CURSOR_NO);
     ChangeBG(bg->m_backBg);
 }
 
-void RegisterQuizData() {
+void QuizData::Register() {
     engine::Registry::Get()
         .Register<QuizData>("QuizData")
         .State("m_bgNo", &QuizData::m_bgNo)

@@ -6,16 +6,18 @@
 
 #include "engine/Component.h"
 
-class GameMainScene;
 class QuizBG;
+class RoomHost;
 
 class QuizData : public engine::Component {
 public:
+    static void Register();
+
     void Start() override;
     void OnDestroy() override;
 
     // Registers the scene with every view, then shows the stored view.
-    void SetScene(GameMainScene* scene);
+    void SetScene(RoomHost* scene);
     void ChangeBG(int no);
     void OnLRButtonClick(bool left);
     void OnBackButtonClick();
@@ -24,11 +26,10 @@ public:
     QuizBG* GetBG(int no) const;  // view no (1..70), nullptr when there is none
 
     std::vector<QuizBG*> m_bgList;
-    GameMainScene* m_scene = nullptr;
+    RoomHost* m_scene = nullptr;
     int m_bgNo = 0;
 
 private:
     void BuildList();
 };
 
-void RegisterQuizData();

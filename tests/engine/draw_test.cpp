@@ -75,6 +75,48 @@ TEST_F(Draw, AlphaBlendsAndRotationTurnsTheRectangle) {
     EXPECT_EQ(Pixel(490, 480), 0x000000u);  // beside it
 }
 
+TEST_F(Draw, PicturesTurnByWholeQuarterTurnsToo) {
+    // Red top half, blue bottom half: where the red half points tells the turn.
+    WriteAsset("half.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="4" height="4"><rect width="4" height="2" fill="#ff0000"/><rect y="2" width="4" height="2" fill="#0000ff"/></svg>)");
+    Object* back = Rect(nullptr, "Back", {0, 0}, {540, 960}, "#000000");
+    Object* pic = Rect(back, "Pic", {0, 0}, {100, 100}, "#FFFFFF");
+    pic->GetComponent<engine::Image>()->SetSprite("half.svg");
+    struct Case {
+        float degrees;
+        int redX, redY;  // a point 30 units from the centre where the red half now lies
+    } cases[] = {{0, 270, 510}, {90, 240, 480}, {180, 270, 450}, {270, 300, 480}, {-90, 300, 480}, {45, 270, 512}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.degrees);
+        pic->SetLocalRotation(c.degrees);
+        for (int i = 0; i < 100 && m_engine->Sprites().Count() == 0; ++i) {
+            m_engine->GetAssets().WaitIdle();
+            m_engine->Frame();
+        }
+        m_engine->Draw();
+        EXPECT_EQ(Pixel(c.redX, c.redY), 0xFF0000u);
+        EXPECT_EQ(Pixel(540 - c.redX, 960 - c.redY), 0x0000FFu);
+    }
+}
+
+TEST_F(Draw, GradientFractionsAreReadAsFractions) {
+    // A bounding-box gradient from red at the top to blue at the bottom, written in fractions.
+    WriteAsset("grad.svg", R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10"><defs><linearGradient id="g" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#ff0000"/><stop offset="1" stop-color="#0000ff"/></linearGradient></defs><rect width="10" height="10" fill="url(#g)"/></svg>)svg");
+    Object* back = Rect(nullptr, "Back", {0, 0}, {540, 960}, "#000000");
+    Rect(back, "Pic", {0, 0}, {200, 200}, "#FFFFFF")->GetComponent<engine::Image>()->SetSprite("grad.svg");
+    for (int i = 0; i < 100 && m_engine->Sprites().Count() == 0; ++i) {
+        m_engine->GetAssets().WaitIdle();
+        m_engine->Frame();
+    }
+    m_engine->Draw();
+    const uint32_t top = Pixel(270, 575), bottom = Pixel(270, 385);
+    EXPECT_GT(top >> 16, 0xC0u) << std::hex << top;       // mostly red near the top
+    EXPECT_GT(bottom & 0xFF, 0xC0u) << std::hex << bottom;  // mostly blue near the bottom
+    EXPECT_EQ(engine::FixGradientFractions(R"(<radialGradient id="a" cx="0.5" r=".25" fx='1'><stop offset="0"/></radialGradient>)"),
+              R"(<radialGradient id="a" cx="50%" r="25%" fx='100%'><stop offset="0"/></radialGradient>)");
+    EXPECT_EQ(engine::FixGradientFractions(R"(<linearGradient gradientUnits="userSpaceOnUse" x2="30"/><linearGradient x2="40%"/>)"),
+              R"(<linearGradient gradientUnits="userSpaceOnUse" x2="30"/><linearGradient x2="40%"/>)");
+}
+
 TEST_F(Draw, MasksClipTheirChildren) {
     Object* back = Rect(nullptr, "Back", {0, 0}, {540, 960}, "#000000");
     Object* view = Rect(back, "View", {0, 0}, {100, 100}, "#000000");
