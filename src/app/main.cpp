@@ -2,6 +2,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "app/Automation.h"
 #include "app/Options.h"
@@ -51,6 +54,12 @@ engine::WindowSettings RememberedWindow(const app::Options& opts) {
 }  // namespace
 
 int main(int argc, char** argv) {
+#if defined(__GLIBC__)
+    // Pictures and scene trees come and go by the megabyte. glibc raises its mmap threshold after
+    // such blocks are freed, so the next ones land in the heap and stay there: a second game scene
+    // then cost 70 MB more than the first. A fixed threshold gives each large block back when freed.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
     std::string error;
     auto opts = app::ParseOptions(argc, argv, error);
     if (!opts) {
@@ -106,6 +115,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "lockbox: cannot start the engine\n");
         return 1;
     }
+    // About two dozen room pictures stay ready after the player walks on, so going back to a
+    // room shows it at once; older ones are drawn again when needed.
+    e.Sprites().SetKeepBytes(size_t(40) << 20);
     // A scene started on its own has no boot scene to bring up the string table: load it first.
     if (opts->scene != "Main") {
         GlobalData::Init();

@@ -230,11 +230,23 @@ void SpriteCache::Start(const std::string& address, Picture& pic, int bucket) {
 void SpriteCache::Collect(int frame) {
     m_frame = frame;
     constexpr int kKeepFrames = 120;
+    struct Idle {
+        int lastUse;
+        size_t bytes;
+        Picture* pic;
+        int bucket;
+    };
+    std::vector<Idle> idle;
     for (auto& [addr, pic] : m_pictures)
-        for (auto it = pic.rasters.begin(); it != pic.rasters.end();) {
-            if (it->second.sprite.use_count() == 1 && frame - it->second.lastUse > kKeepFrames) it = pic.rasters.erase(it);
-            else ++it;
-        }
+        for (auto& [bucket, e] : pic.rasters)
+            if (e.sprite.use_count() == 1 && frame - e.lastUse > kKeepFrames)
+                idle.push_back({e.lastUse, size_t(e.sprite->width) * size_t(e.sprite->height) * 4, &pic, bucket});
+    std::sort(idle.begin(), idle.end(), [](const Idle& a, const Idle& b) { return a.lastUse > b.lastUse; });
+    size_t kept = 0;
+    for (const Idle& i : idle) {
+        kept += i.bytes;
+        if (kept > m_keepBytes) i.pic->rasters.erase(i.bucket);
+    }
 }
 
 }  // namespace engine

@@ -42,8 +42,12 @@ public:
     std::optional<Vec2> NaturalSize(const std::string& address) const;
     bool Failed(const std::string& address) const { return m_failed.count(address) > 0; }
 
-    // End of frame: drops sprites that nobody holds and that were not asked for lately.
+    // End of frame: drops sprites that nobody holds and that were not asked for lately, but for the
+    // most recently used of them up to the kept bytes.
     void Collect(int frame);
+    // Bytes of pictures nobody shows that stay ready for their return (0: none; the game keeps
+    // some, so a room seen a while ago shows at once when entered again).
+    void SetKeepBytes(size_t bytes) { m_keepBytes = bytes; }
     int Pending() const { return m_pending; }
     size_t Count() const;
     void Clear();
@@ -73,6 +77,7 @@ private:
     std::map<std::string, Vec2> m_natural;
     int m_pending = 0;
     int m_frame = 0;
+    size_t m_keepBytes = 0;
 };
 
 // SVG gradients in bounding-box units give their coordinates as fractions ("x2=\"1\""); the

@@ -60,6 +60,12 @@ bool Image::CoversScreen(const Renderer& r) const {
     return p0.x <= a.x + 0.5f && p0.y <= a.y + 0.5f && p1.x >= a.x + a.w - 0.5f && p1.y >= a.y + a.h - 0.5f;
 }
 
+void Image::OnDisable() {
+    m_current.reset();
+    m_currentAddress.clear();
+    m_currentBucket = -1;
+}
+
 void Image::SetNativeSize() {
     Engine* e = Engine::Current();
     if (!e) return;

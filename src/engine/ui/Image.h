@@ -15,6 +15,8 @@ class Image : public Graphic {
 public:
     void Draw(Renderer& r) override;
     bool CoversScreen(const Renderer& r) const override;
+    // A hidden picture lets go of its raster; the sprite cache decides how long it stays ready.
+    void OnDisable() override;
 
     const std::string& SpriteAddress() const { return m_sprite; }
     void SetSprite(const std::string& address) { m_sprite = address; }
