@@ -9,6 +9,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Platform.h"
+#include "engine/Registry.h"
 #include "engine/Renderer.h"
 #include "engine/Sprites.h"
 #include "state/GlobalData.h"
@@ -49,6 +50,10 @@ int main(int argc, char** argv) {
     engine::platform::SetServerOverride(opts->server);
 
     app::RegisterAllComponents();
+    if (!engine::Registry::Get().Problems().empty()) {
+        for (const std::string& p : engine::Registry::Get().Problems()) std::fprintf(stderr, "lockbox: %s\n", p.c_str());
+        return 1;
+    }
 
     engine::EngineOptions eo;
     eo.headless = opts->headless;

@@ -18,6 +18,7 @@ CameraFit FitCamera(float deviceSize, float designW, float designH, float screen
 
 class Camera : public Component {
 public:
+    static void Register();
     Camera();
     ~Camera() override;
     static Camera* Main();

@@ -13,6 +13,7 @@ class Text;
 
 class AnswerSub : public engine::Component {
 public:
+    static void Register();
     void Start() override;
 
     void OnClickNo(int no, int kind);

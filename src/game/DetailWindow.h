@@ -13,12 +13,12 @@ class Animator;
 class Object;
 class Text;
 }  // namespace engine
-class GameMainScene;
 class ItemDetailObject;
 class ItemListHost;
 
 class DetailWindow : public engine::Component {
 public:
+    static void Register();
     enum DETAIL_STATUS : int {
         DETAIL_STATUS_NON = 0,
         DETAIL_STATUS_START_ANIM = 1,
@@ -31,7 +31,6 @@ public:
     void Update(float dt) override;
 
     void SetScene(ItemListHost* scene);
-    void SetScene(GameMainScene* scene);
     void SetCloseSePlayFunc(std::function<void()> fn) { m_seFunc = std::move(fn); }
     void StartWindow(int itemId);
     void EndWindow(bool se);
@@ -56,6 +55,5 @@ private:
     void Collect();
     float AnimTime() const;
     ItemListHost* m_scene = nullptr;
-    std::unique_ptr<ItemListHost> m_gameHost;
     bool m_collected = false;
 };

@@ -8,13 +8,18 @@
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/Platform.h"
+#include "engine/Registry.h"
 #include "engine/anim/Animator.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "game/Answer.h"
+#include "game/DetailWindow.h"
 #include "game/GameLinks.h"
+#include "game/ItemList.h"
+#include "game/Memo.h"
 #include "game/MemoSlot.h"
-#include "game/QuizData.h"
+#include "game/QuizViews.h"
 #include "game/WarpScroll.h"
 #include "script/QueScript.h"
 #include "script/ScriptSkipToggle.h"
@@ -51,7 +56,25 @@ private:
     GameMainScene& m_s;
 };
 
-GameMainScene::GameMainScene() = default;
+// The game scene seen as the inventory's host: every host call goes to the scene's public
+// operations.
+class GameMainScene::ItemHost : public ItemListHost {
+public:
+    explicit ItemHost(GameMainScene& s) : m_s(s) {}
+    ParentScene* GetItemSceneBase() override { return &m_s; }
+    void SetItemList(int itemId) override { m_s.SetItemList(ITEM_ID(itemId)); }
+    void UnsetItemList(int itemId) override { m_s.UnsetItemList(ITEM_ID(itemId)); }
+    int GetSelectItem() override { return m_s.GetSelectItem(); }
+    bool StartDetailWindow(int itemId) override { return m_s.StartDetailWindow(ITEM_ID(itemId)); }
+    void CloseDetailWindow() override { m_s.CloseDetailWindow(); }
+    int GetDetailWindowItemId() override { return m_s.GetDetailWindowItemId(); }
+    void StartGameSave() override { m_s.StartGameSave(); }
+
+private:
+    GameMainScene& m_s;
+};
+
+GameMainScene::GameMainScene() : m_itemHost(std::make_unique<ItemHost>(*this)) {}
 GameMainScene::~GameMainScene() = default;
 
 void GameMainScene::Start() {
@@ -245,8 +268,8 @@ void GameMainScene::InitPhase() {
     BannerStart();
     TopBannerStart();
     if (m_quiz) m_quiz->SetScene(this);
-    game_links::ItemListSetScene(m_itemList, this);
-    game_links::DetailSetScene(m_detailWindow, this);
+    game_links::ItemListSetScene(m_itemList, m_itemHost.get());
+    game_links::DetailSetScene(m_detailWindow, m_itemHost.get());
     game_links::AnswerSetScene(m_answer, this);
     // The answer panel lives in the menu's answer page, which the menu shows and hides; its back
     // button stays on top.
@@ -518,4 +541,64 @@ float GameMainScene::ScriptAnimTime(int layer) {
 
 void GameMainScene::FireBg101Trigger(const std::string& trigger) {
     if (m_bg101Anim) m_bg101Anim->SetTrigger(trigger);
+}
+
+void GameMainScene::Register() {
+    using G = GameMainScene;
+    engine::Registry::Get()
+        .Register<G>("GameMainScene")
+        .Base("ParentScene")
+        .Field("detailWindow", &G::m_detailWindow)
+        .Field("itemList", &G::m_itemList)
+        .Field("answer", &G::m_answer)
+        .Field("memo", &G::m_memo)
+        .Field("menu", &G::m_menu)
+        .Field("leftButton", &G::m_leftButton)
+        .Field("rightButton", &G::m_rightButton)
+        .Field("backButton", &G::m_backButton)
+        .Field("changeText", &G::m_changeText)
+        .Field("script", &G::m_script)
+        .Field("mainChara", &G::m_mainChara)
+        .Field("chara2", &G::m_chara2)
+        .Field("scriptBg", &G::m_scriptBg)
+        .Field("scriptClearBg", &G::m_scriptClearBg)
+        .Field("skipToggle", &G::m_skipToggle)
+        .Field("quiz", &G::m_quiz)
+        .Field("clickNgObject", &G::m_clickNgObject)
+        .Field("infoText", &G::m_infoText)
+        .Field("card", &G::m_card)
+        .Field("cardNumText", &G::m_cardNumText)
+        .Field("bg101Anim", &G::m_bg101Anim)
+        .Field("scriptMaskBG", &G::m_scriptMaskBG)
+        .Field("scriptMask", &G::m_scriptMask)
+        .Field("hintButton", &G::m_hintButton)
+        .Field("warpBG", &G::m_warpBG)
+        .Field("warpButtonGroup", &G::m_warpButtonGroup)
+        .Field("warpContent", &G::m_warpContent)
+        .Field("warpScroll", &G::m_warpScroll)
+        .State("m_phase", &G::m_phase)
+        .State("m_cardNum", &G::m_cardNum)
+        .State("m_saveGameData", &G::m_saveGameData)
+        .State("m_saveMemoData", &G::m_saveMemoData)
+        .State("m_clearEnd", &G::m_clearEnd)
+        .State("m_scriptNo", &G::m_scriptNo)
+        .State("m_memoSaveNo", &G::m_memoSaveNo)
+        .State("m_infoNo", &G::m_infoNo)
+        .Op("ChangeBG", &G::ChangeBG)
+        .Op("StartScript", &G::StartScript)
+        .Op("StartGameSave", &G::StartGameSave)
+        .Op("StartMemoSave", &G::StartMemoSave)
+        .Op("AddCardNum", &G::AddCardNum)
+        .Op("ToTitle", &G::ToTitle)
+        .Op("AnswerStart", [](G& g, int) { g.AnswerStart(); }, false)
+        .Op("OnLRButtonClick", [](G& g, int left) { g.OnLRButtonClick(left != 0); })
+        .Op("OnBackButtonClick", &G::OnBackButtonClick)
+        .Op("MenuButtonClick", &G::MenuButtonClick)
+        .Op("MemoButtonClick", &G::MemoButtonClick)
+        .Op("OnScriptSkip", &G::OnScriptSkip)
+        .Op("OnClickHintButton", &G::OnClickHintButton)
+        .Op("OnWarpButton", &G::OnWarpButton)
+        .Op("OnWarpOffButton", &G::OnWarpOffButton)
+        .Op("OnWarp", &G::OnWarp)
+        .Op("CloseDetailWindow", &G::CloseDetailWindow);
 }

@@ -29,7 +29,7 @@ class ItemList;
 class Memo;
 class QueScript;
 class ScriptSkipToggle;
-class QuizData;
+class QuizViews;
 class WarpScroll;
 
 class GameMainScene : public ParentScene,
@@ -57,6 +57,7 @@ public:
     static constexpr int MEMO_SLOTS = 10;
     static constexpr int CARD_MAX = 11;
 
+    static void Register();
     GameMainScene();
     ~GameMainScene() override;
 
@@ -140,7 +141,7 @@ public:
     std::vector<engine::Object*> m_scriptBg;
     engine::Object* m_scriptClearBg = nullptr;
     Memo* m_memo = nullptr;
-    QuizData* m_quiz = nullptr;
+    QuizViews* m_quiz = nullptr;  // QuizData
     engine::Object* m_clickNgObject = nullptr;
     engine::Text* m_infoText = nullptr;
     engine::Object* m_card = nullptr;
@@ -201,7 +202,9 @@ private:
     void StartAnswerLoad();
 
     class SceneFade;
+    class ItemHost;
     std::unique_ptr<SceneFade> m_fade;
+    std::unique_ptr<ItemHost> m_itemHost;  // this scene as the inventory's and detail window's host
     std::unique_ptr<ParentSceneScript> m_parentScript;
     std::unique_ptr<GameSceneScript> m_gameScript;
     std::shared_ptr<engine::InstanceLoad> m_answerLoad;
@@ -209,5 +212,3 @@ private:
     int m_menuReturn = Menu::MENU_RETURN_NON;
     std::shared_ptr<int> m_alive = std::make_shared<int>(0);
 };
-
-void RegisterGameMainScene();

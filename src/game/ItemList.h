@@ -10,16 +10,15 @@
 namespace engine {
 class Object;
 }
-class GameMainScene;
 class ItemListHost;
 class ItemListObject;
 
 class ItemList : public engine::Component {
 public:
+    static void Register();
     void Start() override;
 
     void SetScene(ItemListHost* scene) { m_scene = scene; }
-    void SetScene(GameMainScene* scene);
     int GetSelectId() const { return m_selectId; }
 
     void AddItemList(int itemId);
@@ -65,6 +64,5 @@ private:
     void KetteiSe();
     void CursorSe();
     ItemListHost* m_scene = nullptr;
-    std::unique_ptr<ItemListHost> m_gameHost;
     bool m_collected = false;
 };

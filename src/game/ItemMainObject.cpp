@@ -1,5 +1,6 @@
 #include "game/ItemMainObject.h"
 
+#include "engine/Registry.h"
 #include "game/GameMainScene.h"
 
 void ItemMainObject::PlayClickSe() {
@@ -12,4 +13,10 @@ void ItemMainObject::PlayCursorSe() {
 
 void ItemMainObject::PlaySe(const SoundClip& clip) {
     if (m_scene) m_scene->SEPlay(clip);
+}
+
+void ItemMainObject::Register() {
+    engine::Registry::Get()
+        .Register<ItemMainObject>("ItemMainObject")
+        .Op("OnClick", [](ItemMainObject& i, int) { i.OnClick(); }, false);
 }

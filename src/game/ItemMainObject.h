@@ -11,6 +11,7 @@ class GameMainScene;
 
 class ItemMainObject : public engine::Component {
 public:
+    static void Register();
     void OnDestroy() override { m_scene = nullptr; }
 
     void SetScene(GameMainScene* scene) { m_scene = scene; }

@@ -9,6 +9,7 @@
 
 #include "engine/Component.h"
 #include "engine/Math.h"
+#include "game/MemoEvent.h"
 
 namespace engine {
 class Animator;
@@ -21,11 +22,11 @@ class Text;
 struct PointerEvent;
 }  // namespace engine
 
-class MemoEvent;
 class ParentScene;
 
-class Memo : public engine::Component {
+class Memo : public engine::Component, public MemoPointerTarget {
 public:
+    static void Register();
     static constexpr int MEMO_MAX = 10;
     static constexpr int UNDO_MAX = 10;
     static constexpr int AD_TIME_MAX = 40;
@@ -50,7 +51,7 @@ public:
     void OnSetColor(int no);
     void OnSaveFileNo(int no);
     void OnAlphaChange();
-    void OnPointerDown(const engine::PointerEvent& data);
+    void OnPointerDown(const engine::PointerEvent& data) override;
     void SelectOff();
 
     // The pieces of the buttons and strokes, also used directly by tests.
@@ -128,5 +129,3 @@ private:
     int m_width = 0, m_height = 0;  // the canvas in pixels (the blank page's size)
     ColorArray m_empty;
 };
-
-void RegisterMemo();

@@ -66,7 +66,7 @@ void MemoTestScene::Update(float dt) {
     }
 }
 
-void RegisterMemoTestScene() {
+void MemoTestScene::Register() {
     engine::Registry::Get()
         .Register<MemoTestScene>("MemoTestScene")
         .Base("ParentScene")

@@ -9,6 +9,7 @@ class Memo;
 
 class MemoTestScene : public ParentScene {
 public:
+    static void Register();
     void Start() override;
     void Update(float dt) override;
 
@@ -26,5 +27,3 @@ public:
 private:
     void DeferredSave();
 };
-
-void RegisterMemoTestScene();

@@ -57,7 +57,7 @@ void QuizBG::SetDrawObject(engine::Object* obj) {
     if (auto* image = obj->GetComponent<engine::Image>()) image->m_color.a = 1;
 }
 
-void RegisterQuizBG() {
+void QuizBG::Register() {
     engine::Registry::Get()
         .Register<QuizBG>("QuizBG")
         .Field("leftBg", &QuizBG::m_leftBg)

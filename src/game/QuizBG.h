@@ -14,6 +14,7 @@ class ItemMainObject;
 
 class QuizBG : public engine::Component {
 public:
+    static void Register();
     void Start() override;
     void OnDestroy() override;
 
@@ -54,5 +55,3 @@ private:
     std::vector<ItemMainObject*> m_itemData;
     bool m_itemBuilt = false;
 };
-
-void RegisterQuizBG();

@@ -72,7 +72,7 @@ void QuizData::OnBackButtonClick() {
     ChangeBG(bg->m_backBg);
 }
 
-void RegisterQuizData() {
+void QuizData::Register() {
     engine::Registry::Get()
         .Register<QuizData>("QuizData")
         .State("m_bgNo", &QuizData::m_bgNo)

@@ -10,7 +10,7 @@ void WarpScroll::Update(float) {
     m_posReset = 0;
 }
 
-void RegisterWarpScroll() {
+void WarpScroll::Register() {
     engine::Registry::Get()
         .Register<WarpScroll>("WarpScroll")
         .State("m_posReset", &WarpScroll::m_posReset)

@@ -6,10 +6,9 @@
 
 class WarpScroll : public engine::Component {
 public:
+    static void Register();
     void Update(float dt) override;
     void PosReset() { m_posReset = 1; }
 
     int m_posReset = 0;
 };
-
-void RegisterWarpScroll();

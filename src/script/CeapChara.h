@@ -12,6 +12,7 @@ class Image;
 
 class CeapChara : public QueScriptChara {
 public:
+    static void Register();
     std::vector<engine::Image*> m_image;  // faded pictures; empty: every picture below the root
     float m_alpha = 1;
     float m_cAlpha = 1;

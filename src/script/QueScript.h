@@ -40,6 +40,7 @@ public:
     // Makes the string table of an address (the default reads the grid JSON in the current language).
     using TableFactory = std::function<std::unique_ptr<ScriptStringTable>(const std::string& address)>;
 
+    static void Register();
     QueScript();
     ~QueScript() override;
 
@@ -168,6 +169,3 @@ private:
     IScriptSelectButton* m_selectView = nullptr;
     bool m_viewsResolved = false;
 };
-
-// Registers QueScript with the component registry.
-void RegisterScriptComponents();

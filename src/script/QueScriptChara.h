@@ -16,6 +16,7 @@ class Object;
 
 class QueScriptChara : public engine::Component, public IScriptChara {
 public:
+    static void Register();
     using CHARA_FACE = QueScriptTypes::CHARA_FACE;
     // Frames during which an animation just fired counts as running, whatever the animator says.
     static constexpr int kAnimFrames = 10;
@@ -48,5 +49,3 @@ protected:
     engine::Animator* GetAnimator() const;
     bool m_init = false;
 };
-
-void RegisterCharaComponents();

@@ -16,6 +16,7 @@ class Text;
 
 class QueScriptSelectButton : public engine::Component, public IScriptSelectButton {
 public:
+    static void Register();
     std::vector<engine::Text*> m_buttonText;  // captions in button order; button i reports i
     QueScript* m_script = nullptr;
     int m_selectNo = -1;
@@ -31,5 +32,3 @@ public:
 private:
     engine::Animator* GetAnimator() const;
 };
-
-void RegisterSelectButton();

@@ -15,6 +15,7 @@ class Text;
 
 class QueText : public engine::Component, public IScriptTextView {
 public:
+    static void Register();
     struct RubyData {
         std::string text;  // the reading
         int line = 0;      // source line while parsing, then display line
@@ -66,5 +67,3 @@ private:
     int VisibleLines() const { return int(m_mainText.size()); }
     void Show(engine::Text* t, const std::string& s);
 };
-
-void RegisterQueText();

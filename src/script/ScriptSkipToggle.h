@@ -12,6 +12,7 @@ class Object;
 
 class ScriptSkipToggle : public engine::Component {
 public:
+    static void Register();
     bool m_on = false;
     engine::Object* m_mark = nullptr;  // shown while on
     std::function<void(bool on)> m_onChanged;
@@ -22,5 +23,3 @@ public:
     bool IsOn() const { return m_on; }
     void Awake() override;
 };
-
-void RegisterSkipToggle();

@@ -10,6 +10,7 @@ class Image;
 
 class BOMatScript : public engine::Component {
 public:
+    static void Register();
     void Awake() override;
     void Start() override;
     void Update(float dt) override;

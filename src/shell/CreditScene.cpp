@@ -77,7 +77,7 @@ void CreditScene::OnLinkClick(int no) {
         engine::platform::OpenURL(std::string(config::CREDIT_LINK_URLS[size_t(no)]));
 }
 
-void RegisterCreditScene() {
+void CreditScene::Register() {
     engine::Registry::Get()
         .Register<CreditScene>("CreditScene")
         .Field("touchEvent", &CreditScene::m_touchEvent)

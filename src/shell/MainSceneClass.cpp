@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
+#include "engine/Registry.h"
 #include "engine/Renderer.h"
 #include "engine/SceneManager.h"
 #include "engine/World.h"
@@ -148,4 +149,19 @@ void MainSceneClass::LoadSoundList(const std::string& name) {
 void MainSceneClass::SetSoundList(SoundList* list) {
     m_soundList = list;
     m_channels.SetExtraLists(list ? &list->m_lists : nullptr);
+}
+
+void MainSceneClass::Register() {
+    engine::Registry::Get()
+        .Register<MainSceneClass>("MainSceneClass")
+        .Field("SCREEN_WIDTH", &MainSceneClass::SCREEN_WIDTH)
+        .Field("SCREEN_HEIGHT", &MainSceneClass::SCREEN_HEIGHT)
+        .Field("bgmFiles", &MainSceneClass::m_bgmFiles)
+        .Field("seFiles", &MainSceneClass::m_seFiles)
+        .Field("soundFile", &MainSceneClass::m_soundFile)
+        .Field("mixer", &MainSceneClass::m_mixerObject)
+        .State("m_scene", &MainSceneClass::m_scene)
+        .State("m_nextScene", &MainSceneClass::m_nextScene)
+        .State("m_switchCount", &MainSceneClass::m_switchCount)
+        .Op("SetRelease", &MainSceneClass::SetRelease);
 }

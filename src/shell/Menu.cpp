@@ -295,7 +295,7 @@ void Menu::Cancel() {
     if (m_scene) m_scene->CancelSePlay();
 }
 
-void RegisterMenu() {
+void Menu::Register() {
     engine::Registry::Get()
         .Register<Menu>("Menu")
         .Field("bg", &Menu::m_bg)

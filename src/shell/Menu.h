@@ -23,6 +23,7 @@ public:
 
 class Menu : public engine::Component {
 public:
+    static void Register();
     enum MENU_RETURN : int {
         MENU_RETURN_NON = 0,
         MENU_RETURN_RETURN = 1,
@@ -95,5 +96,3 @@ private:
     void Confirm();
     void Cancel();
 };
-
-void RegisterMenu();

@@ -5,6 +5,7 @@
 #include "config/Ads.h"
 #include "engine/Object.h"
 #include "engine/Platform.h"
+#include "engine/Registry.h"
 #include "engine/World.h"
 #include "shell/BOMatScript.h"
 #include "shell/MainSceneClass.h"
@@ -267,4 +268,11 @@ void ParentScene::SetText(const std::string& nodeName, const std::string& textId
 }
 void ParentScene::SetText(engine::Text* text, const std::string& textId) {
     shell::SetUiText(text, GlobalData::GetStringData(textId));
+}
+
+void ParentScene::Register() {
+    engine::Registry::Get()
+        .Register<ParentScene>("ParentScene")
+        .State("m_reviewCheck", &ParentScene::m_reviewCheck)
+        .State("m_scriptSeNo", &ParentScene::m_scriptSeNo);
 }

@@ -41,6 +41,7 @@ enum SCENE_NO : int {
 
 class ParentScene : public engine::Component {
 public:
+    static void Register();
     enum BGM_NO : int { BGM_TITLE = 0 };
 
     static constexpr QUE_PLATFORM g_Platform = QUE_PLATFORM_ANDROID;

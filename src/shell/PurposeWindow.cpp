@@ -1,6 +1,7 @@
 #include "shell/PurposeWindow.h"
 
 #include "engine/Object.h"
+#include "engine/Registry.h"
 #include "shell/QueTouch.h"
 #include "shell/UiAccess.h"
 
@@ -70,4 +71,15 @@ void PurposeWindow::Update(float) {
         if (shell::AnimStateName(m_anim) != EXIT_STATE) m_status = PURPOSE_STATUS_NON_INIT;
         break;
     }
+}
+
+void PurposeWindow::Register() {
+    engine::Registry::Get()
+        .Register<PurposeWindow>("PurposeWindow")
+        .State("m_status", &PurposeWindow::m_status)
+        .State("m_select", &PurposeWindow::m_select)
+        .State("m_buttonNum", &PurposeWindow::m_buttonNum)
+        .Op("OnClickButton0", &PurposeWindow::OnClickButton0)
+        .Op("OnClickButton1", &PurposeWindow::OnClickButton1)
+        .Op("OnClickButton", &PurposeWindow::OnClickButton);
 }

@@ -12,6 +12,7 @@ class Object;
 
 class QueNumberImage : public engine::Component {
 public:
+    static void Register();
     enum QueNumberImageClassDefine : int {
         QUE_NUMBER_IMAGE_ALIGN_LEF = 0,
         QUE_NUMBER_IMAGE_ALIGN_CENTER = 1,

@@ -211,7 +211,7 @@ void TitleScene::StartLogo() {
     if (m_anim) m_anim->SetTrigger("Start");
 }
 
-void RegisterTitleScene() {
+void TitleScene::Register() {
     engine::Registry::Get()
         .Register<TitleScene>("TitleScene")
         .Field("menu", &TitleScene::m_menu)

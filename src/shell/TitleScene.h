@@ -16,6 +16,7 @@ class Menu;
 
 class TitleScene : public ParentScene {
 public:
+    static void Register();
     enum TITLE_SCENE_PHASE : int {
         TITLE_SCENE_LOAD_WAIT_PHASE = 0,
         TITLE_SCENE_BUTTON_WAIT_PHASE = 10,
@@ -71,5 +72,3 @@ private:
     void StartLogo();
     engine::Text* ButtonCaption(int no) const;
 };
-
-void RegisterTitleScene();

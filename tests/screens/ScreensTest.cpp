@@ -15,7 +15,7 @@
 #include "engine/text/Text.h"
 #include "shell/CreditScene.h"
 #include "shell/Menu.h"
-#include "shell/ScreenRegistration.h"
+#include "shell/ShellRegistration.h"
 #include "shell/TitleScene.h"
 #include "state/GlobalData.h"
 #include "state/QueLanguage.h"
@@ -28,7 +28,7 @@ protected:
         static bool registered = false;
         if (!registered) {
             engine::RegisterEngineComponents();
-            RegisterScreenComponents();
+            RegisterShellComponents();
             registered = true;
         }
         m_dir = fs::temp_directory_path() / ("lockbox_screens_" + std::to_string(::getpid()));

@@ -13,6 +13,7 @@ struct Sprite;
 
 class Image : public Graphic {
 public:
+    static void Register();
     void Draw(Renderer& r) override;
     bool CoversScreen(const Renderer& r) const override;
 
@@ -33,6 +34,7 @@ private:
 // Clips the drawing and the pointer hits of the object's descendants to its rectangle.
 class RectMask : public Component {
 public:
+    static void Register();
     bool ClipsChildren() const override { return true; }
 };
 
