@@ -38,8 +38,8 @@ public:
     ParentScene* m_scene = nullptr;
     AnswerSub* m_answerSub = nullptr;
     int m_drawNo = 0;
-    int m_tab = 0;  // state for automation: the tab shown
 
 private:
     void ShowTab(int no);
+    int m_tab = 0;  // state for automation: the tab shown
 };

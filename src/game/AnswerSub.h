@@ -24,8 +24,8 @@ public:
     std::vector<engine::Text*> m_drawText;
     int m_textNo = 1;
     int m_drawNo = 0;
-    int m_kind = 0;  // state for automation: the tab content shown
 
 private:
     void FillTexts();
+    int m_kind = 0;  // state for automation: the tab content shown
 };

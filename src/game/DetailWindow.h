@@ -49,11 +49,11 @@ public:
     engine::Animator* m_anim = nullptr;
     int m_status = DETAIL_STATUS_NON;
     std::function<void()> m_seFunc;
-    int m_itemId = -1;
 
 private:
     void Collect();
     float AnimTime() const;
     ItemListHost* m_scene = nullptr;
     bool m_collected = false;
+    int m_itemId = -1;
 };

@@ -162,12 +162,10 @@ public:
     int m_cardNum = 0;
     bool m_saveGameData = false;
     bool m_saveMemoData = false;
-    bool m_clearEnd = false;
     int m_scriptNo = -1;
     int m_memoSaveNo = 0;
     float m_infoTimer = 0;
     float m_infoMaxTime = 0;
-    int m_infoNo = 0;  // the information text shown (0: none), for tests
 
     // ScriptSceneHost.
     void PlayScriptSe(int seNo) override;
@@ -211,4 +209,6 @@ private:
     bool m_answerDone = false;  // the answer pages' load has ended (or there are none)
     int m_menuReturn = Menu::MENU_RETURN_NON;
     std::shared_ptr<int> m_alive = std::make_shared<int>(0);
+    bool m_clearEnd = false;
+    int m_infoNo = 0;  // the information text shown (0: none), for tests
 };

@@ -54,8 +54,6 @@ public:
     std::vector<ItemListObject*> m_listObject;
     int ITEM_LIST_MAX = 4;
     int m_page = 0;
-    int m_selectId = -1;
-    int m_itemCount = 0;  // state for automation: m_listId's size
 
 private:
     void Collect();
@@ -65,4 +63,6 @@ private:
     void CursorSe();
     ItemListHost* m_scene = nullptr;
     bool m_collected = false;
+    int m_selectId = -1;
+    int m_itemCount = 0;  // state for automation: m_listId's size
 };

@@ -93,7 +93,6 @@ public:
     engine::Text* m_alphaText = nullptr;
 
     // State.
-    int m_renderMemo = 0;
     bool m_touchFlag = false;
     int m_touchId = 0;
     engine::Vec2 m_touchPos;
@@ -109,7 +108,6 @@ public:
     engine::Color m_setColor{0, 0, 0, 1};
     int m_setDot = 0;
     int m_phase = 0;
-    float m_timer = 0;
 
 private:
     void Upload();
@@ -128,4 +126,6 @@ private:
     int m_adSecond = 0;  // whole seconds of the countdown shown last
     int m_width = 0, m_height = 0;  // the canvas in pixels (the blank page's size)
     ColorArray m_empty;
+    int m_renderMemo = 0;
+    float m_timer = 0;
 };

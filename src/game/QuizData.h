@@ -25,8 +25,8 @@ public:
 
     std::vector<QuizBG*> m_bgList;
     GameMainScene* m_scene = nullptr;
-    int m_bgNo = 0;
 
 private:
     void BuildList();
+    int m_bgNo = 0;
 };

@@ -10,5 +10,6 @@ public:
     void Update(float dt) override;
     void PosReset() { m_posReset = 1; }
 
+private:
     int m_posReset = 0;
 };

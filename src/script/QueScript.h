@@ -62,7 +62,6 @@ public:
 
     // --- interpreter state ---
     IScriptFade* m_bwoiNode = nullptr;
-    bool m_stop = true;
     bool m_wait = false;
     bool m_textSkip = false;
     bool m_bwoiFlag = false;
@@ -168,4 +167,5 @@ private:
     IScriptTextView* m_textView = nullptr;
     IScriptSelectButton* m_selectView = nullptr;
     bool m_viewsResolved = false;
+    bool m_stop = true;
 };

@@ -19,8 +19,6 @@ public:
     static void Register();
     std::vector<engine::Text*> m_buttonText;  // captions in button order; button i reports i
     QueScript* m_script = nullptr;
-    int m_selectNo = -1;
-    bool m_animWait = false;
 
     void SetScript(QueScript* script) override { m_script = script; }
     void StartButton(const std::vector<std::string>& text) override;
@@ -31,4 +29,6 @@ public:
 
 private:
     engine::Animator* GetAnimator() const;
+    int m_selectNo = -1;
+    bool m_animWait = false;
 };

@@ -13,7 +13,6 @@ class Object;
 class ScriptSkipToggle : public engine::Component {
 public:
     static void Register();
-    bool m_on = false;
     engine::Object* m_mark = nullptr;  // shown while on
     std::function<void(bool on)> m_onChanged;
 
@@ -22,4 +21,7 @@ public:
     void Set(bool on);
     bool IsOn() const { return m_on; }
     void Awake() override;
+
+private:
+    bool m_on = false;
 };

@@ -22,8 +22,10 @@ public:
     bool IsEnd() const;
 
     engine::Image* m_sprite = nullptr;
+    float m_alpha = 1;
+
+private:
+    bool m_in = false;
     float m_timeMax = 0;
     float m_timer = 0;
-    float m_alpha = 1;
-    bool m_in = false;
 };

@@ -33,8 +33,10 @@ public:
     void OnBackClick();
     void OnLinkClick(int no) override;
 
-    int m_phase = CREDIT_SCENE_BI_WAIT_PHASE;
-    bool m_backClick = false;
     std::vector<CreditListTouchEvent*> m_touchEvent;
     engine::ScrollRect* m_mainScroll = nullptr;
+
+private:
+    int m_phase = CREDIT_SCENE_BI_WAIT_PHASE;
+    bool m_backClick = false;
 };

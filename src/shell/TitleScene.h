@@ -59,9 +59,7 @@ public:
     std::vector<engine::Text*> m_DLText;
     engine::Object* m_DLBg = nullptr;
 
-    bool m_animStart = false;
     int m_phase = TITLE_SCENE_LOAD_WAIT_PHASE;
-    int m_btnNo = 0;
     // The voice download's state.
     int m_loadCnt = 0;
     float m_loadProg = 0;
@@ -71,4 +69,6 @@ public:
 private:
     void StartLogo();
     engine::Text* ButtonCaption(int no) const;
+    bool m_animStart = false;
+    int m_btnNo = 0;
 };
