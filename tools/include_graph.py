@@ -67,8 +67,20 @@ def graph(root):
     return edges
 
 
+# Units made of more than one file pair. The scene graph's classes are friends of each other: an
+# object keeps its components, a scene its root objects, the world its scenes and the objects to
+# destroy at the safe point, and each reaches back up; they are built and changed as one.
+GROUPS = {
+    "src/engine/Object": "src/engine/(scene graph)",
+    "src/engine/Component": "src/engine/(scene graph)",
+    "src/engine/Scene": "src/engine/(scene graph)",
+    "src/engine/World": "src/engine/(scene graph)",
+}
+
+
 def unit_of(path):
-    return os.path.splitext(path)[0]
+    stem = os.path.splitext(path)[0]
+    return GROUPS.get(stem, stem)
 
 
 def unit_graph(edges):

@@ -22,7 +22,11 @@ void AsyncOp::Finish(LoadStatus status, std::string error) {
     }
 }
 
-Assets::Assets(std::string assetDir) : m_assetDir(std::move(assetDir)), m_templates(std::make_unique<TemplateStore>(*this)) {
+Assets::Assets(std::string assetDir)
+    : m_assetDir(std::move(assetDir)),
+      m_templates(std::make_unique<TemplateStore>(TemplateStore::Source{
+          [this](const std::string& address) { return PathOf(address); },
+          [this](std::function<void()> job, std::function<void()> done) { RunOnWorker(std::move(job), std::move(done)); }})) {
     if (!m_assetDir.empty() && m_assetDir.back() != '/') m_assetDir += '/';
     m_worker = std::thread([this] { WorkerLoop(); });
 }
