@@ -1,5 +1,4 @@
 // Entry point: command line, window or headless run, automation.
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -10,27 +9,7 @@
 #include "engine/Log.h"
 #include "engine/Platform.h"
 #include "engine/Registry.h"
-#include "engine/Renderer.h"
-#include "engine/Sprites.h"
 #include "state/GlobalData.h"
-
-namespace {
-void PrintFrameTimes(const std::vector<double>& times) {
-    if (times.empty()) return;
-    std::vector<double> t = times;
-    std::sort(t.begin(), t.end());
-    double median = t[t.size() / 2];
-    std::printf("frames: %zu, median frame CPU time %.3f ms, worst %.3f ms\n", t.size(), median * 1000,
-                t.back() * 1000);
-}
-
-// Gives pictures that are still decoding a few frames, then writes the PNG.
-bool WriteScreenshot(engine::Engine& e, const std::string& path) {
-    for (int i = 0; i < 600 && (e.Sprites().Pending() > 0 || e.GetAssets().PendingCount() > 0); ++i) e.Frame();
-    e.Draw();
-    return e.GetRenderer() && e.GetRenderer()->SavePNG(path);
-}
-}  // namespace
 
 int main(int argc, char** argv) {
     std::string error;
@@ -95,11 +74,15 @@ int main(int argc, char** argv) {
         else std::printf("automation: %s passed\n", opts->runFile.c_str());
     } else if (opts->frames >= 0) {
         for (int i = 0; i < opts->frames && !e.QuitRequested(); ++i) e.Frame();
-        PrintFrameTimes(e.FrameTimes());
+        if (!e.FrameTimes().empty()) std::printf("%s\n", e.FrameTimeReport().c_str());
     } else {
         e.Run();
     }
-    if (!opts->screenshot.empty() && !WriteScreenshot(e, opts->screenshot)) {
+    if (!opts->screenshot.empty()) {
+        // Pictures still decoding would be missing: give them some frames first.
+        for (int i = 0; i < engine::Engine::SCREENSHOT_WAIT_FRAMES && e.LoadsPending(); ++i) e.Frame();
+    }
+    if (!opts->screenshot.empty() && !e.WriteScreenshot(opts->screenshot)) {
         std::fprintf(stderr, "lockbox: cannot write %s\n", opts->screenshot.c_str());
         if (code == 0) code = 1;
     }

@@ -33,7 +33,7 @@ void Camera::OnDestroy() { std::erase(g_cameras, this); }
 
 float Camera::EffectiveSize(float screenW, float screenH) const {
     if (!m_fitDesign) return m_orthographicSize;
-    return FitCamera(m_orthographicSize, 540, 960, screenW, screenH).orthographicSize;
+    return FitCamera(m_orthographicSize, DESIGN_WIDTH, DESIGN_HEIGHT, screenW, screenH).orthographicSize;
 }
 
 void Camera::Register() {

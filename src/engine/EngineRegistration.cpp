@@ -1,4 +1,5 @@
-// The engine's component classes, registered in one list.
+// The engine's component classes and automation words, registered in one list.
+#include "engine/AutomationHooks.h"
 #include "engine/Camera.h"
 #include "engine/Registry.h"
 #include "engine/RenderTarget.h"
@@ -36,6 +37,7 @@ void RegisterEngineComponents() {
     AudioSource::Register();
     RawImage::Register();
     RenderTexture::Register();
+    automation::RegisterEngineWords();
 }
 
 }  // namespace engine

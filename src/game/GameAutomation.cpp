@@ -41,7 +41,7 @@ std::vector<int> HeldItems() {
 }
 
 void NumberCondition(const char* name, std::optional<bool> (*test)(int)) {
-    engine::automation::RegisterCondition(name, [name, test](const Args& a, std::string& error) -> std::optional<bool> {
+    engine::automation::RegisterCondition(std::string(name) + " N", [name, test](const Args& a, std::string& error) -> std::optional<bool> {
         int n = 0;
         if (a.size() != 1 || !ParseInt(a[0], n)) {
             error = std::string(name) + " wants one number";
@@ -73,7 +73,7 @@ void RegisterGameAutomation() {
     });
 
     // select ITEM: page the bar until the item's slot is shown, then tap that slot.
-    engine::automation::RegisterCommand("select", [](const Args& a, engine::automation::Driver& d,
+    engine::automation::RegisterCommand("select ITEM", [](const Args& a, engine::automation::Driver& d,
                                                       std::string& msg) -> Step {
         int item = 0;
         if (a.size() != 1 || !ParseInt(a[0], item)) {

@@ -30,9 +30,9 @@ engine::automation::Step NextSceneCommand(const std::vector<std::string>& args, 
 }  // namespace
 
 void RegisterScreenAutomation() {
-    engine::automation::RegisterCommand("nextscene", NextSceneCommand);
+    engine::automation::RegisterCommand("nextscene NAME", NextSceneCommand);
     using Args = std::vector<std::string>;
-    engine::automation::RegisterCondition("nofile", [](const Args& a, std::string& error) -> std::optional<bool> {
+    engine::automation::RegisterCondition("nofile NAME", [](const Args& a, std::string& error) -> std::optional<bool> {
         if (a.size() != 1 || a[0].find('/') != std::string::npos || a[0].find("..") != std::string::npos) {
             error = "nofile wants one plain file name of the data folder";
             return std::nullopt;
@@ -40,7 +40,7 @@ void RegisterScreenAutomation() {
         std::error_code ec;
         return !std::filesystem::exists(engine::platform::DataDir() + a[0], ec);
     });
-    engine::automation::RegisterCondition("nourl", [](const Args& a, std::string& error) -> std::optional<bool> {
+    engine::automation::RegisterCondition("nourl \"…\"", [](const Args& a, std::string& error) -> std::optional<bool> {
         if (a.size() != 1) {
             error = "nourl wants one text";
             return std::nullopt;
