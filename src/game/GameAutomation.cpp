@@ -54,10 +54,10 @@ void NumberCondition(const char* name, std::optional<bool> (*test)(int)) {
 
 void RegisterGameAutomation() {
     NumberCondition("flag", [](int n) -> std::optional<bool> {
-        return n >= 0 && n < 88 && GlobalData::IsFlag(GlobalData::FLAG_ID(n));
+        return n >= 0 && n < GlobalData::FLAG_MAX && GlobalData::IsFlag(GlobalData::FLAG_ID(n));
     });
     NumberCondition("noflag", [](int n) -> std::optional<bool> {
-        return !(n >= 0 && n < 88 && GlobalData::IsFlag(GlobalData::FLAG_ID(n)));
+        return !(n >= 0 && n < GlobalData::FLAG_MAX && GlobalData::IsFlag(GlobalData::FLAG_ID(n)));
     });
     NumberCondition("view", [](int n) -> std::optional<bool> {
         GameMainScene* g = Game();

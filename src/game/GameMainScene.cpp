@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "config/Ads.h"
+#include "config/Config.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
@@ -24,16 +24,13 @@
 #include "script/QueScript.h"
 #include "script/ScriptSkipToggle.h"
 #include "script/ScriptViews.h"
+#include "shell/ScreenText.h"
 #include "shell/UiAccess.h"
 #include "state/GlobalData.h"
 #include "state/QueFile.h"
 #include "state/QueLanguage.h"
 
 namespace {
-void SetActive(engine::Object* o, bool on) {
-    if (o) o->SetActive(on);
-}
-
 void SetInteractableAll(engine::Object* o, bool on) {
     if (!o) return;
     if (auto* b = o->GetComponent<engine::Button>()) b->SetInteractable(on);
@@ -88,8 +85,8 @@ void GameMainScene::Start() {
     }
     static const char* const labels[4] = {"ST_GAME002", "ST_MENU004", "ST_MENU022", "ST_MENU026"};
     for (size_t i = 0; i < 4 && i < m_changeText.size(); ++i) SetText(m_changeText[i], labels[i]);
-    SetActive(m_warpBG, false);
-    SetActive(m_hintButton, false);
+    screens::SetActive(m_warpBG, false);
+    screens::SetActive(m_hintButton, false);
     std::weak_ptr<int> alive = m_alive;
     game_links::SetDetailCloseSound(m_detailWindow, [this, alive] {
         if (!alive.expired()) CancelSePlay();
@@ -177,7 +174,7 @@ void GameMainScene::PhaseStep(float dt) {
         } else if (Flag(F::FLAG_ID_CLEAR) && !Flag(F::FLAG_ID_SCRIPT_SP_001)) {
             StartScript(6);
         } else {
-            BWIn(0.5f);
+            BWIn(FADE_TIME);
             m_phase = GAME_PARENT_SCENE_BI_WAIT_PHASE;
         }
         break;
@@ -212,7 +209,7 @@ void GameMainScene::PhaseStep(float dt) {
             m_script->SetCharaData(1, m_mainChara);
             for (size_t i = 0; i < m_scriptBg.size(); ++i) m_script->SetBgNode(100 + int(i), m_scriptBg[i]);
         }
-        SetActive(m_scriptClearBg, Flag(F::FLAG_ID_CLEAR));
+        screens::SetActive(m_scriptClearBg, Flag(F::FLAG_ID_CLEAR));
         if (IScriptChara* c = MainChara()) c->SetVisible(false);
         SetScriptWindowIn(true);
         if (m_script) m_script->SetScript("adv" + std::to_string(m_scriptNo), "text" + std::to_string(m_scriptNo));
@@ -281,8 +278,8 @@ void GameMainScene::InitPhase() {
     m_cardNum = 0;
     for (int item : InventoryFromFlags()) game_links::ItemListAdd(m_itemList, item);
     m_cardNum = CardCountFromFlags();
-    SetActive(m_card, Flag(F::FLAG_ID_CLEAR));
-    shell::SetUiText(m_cardNumText, std::to_string(m_cardNum));
+    screens::SetActive(m_card, Flag(F::FLAG_ID_CLEAR));
+    screens::SetText(m_cardNumText, std::to_string(m_cardNum));
     m_phase = GAME_PARENT_SCENE_MEMO_LOAD_PHASE;
     m_memoSaveNo = 0;
 }
@@ -317,20 +314,20 @@ void GameMainScene::ScriptEndAction() {
     case 1:
         GlobalData::SetFlag(F::FLAG_ID_SCRIPT_001);
         if (m_menu) m_menu->InfoStart(this);
-        BWIn(0.5f);
+        BWIn(FADE_TIME);
         break;
     case 2: GlobalData::SetFlag(F::FLAG_ID_SCRIPT_002); break;
     case 3: GlobalData::SetFlag(F::FLAG_ID_SCRIPT_003); break;
     case 4: GlobalData::SetFlag(F::FLAG_ID_SCRIPT_004); break;
     case 5:
-        if (GlobalData::IsScriptSkip()) BlackOut(0.5f);
+        if (GlobalData::IsScriptSkip()) BlackOut(FADE_TIME);
         if (!Flag(F::FLAG_ID_CLEAR)) m_clearEnd = true;
         GlobalData::SetFlag(F::FLAG_ID_CLEAR);
         next = GAME_PARENT_SCENE_END_BO_WAIT_PHASE;
         break;
     case 6:
         GlobalData::SetFlag(F::FLAG_ID_SCRIPT_SP_001);
-        BWIn(0.5f);
+        BWIn(FADE_TIME);
         break;
     case 7: GlobalData::SetFlag(F::FLAG_ID_SCRIPT_SP_002); break;
     default: break;
@@ -346,7 +343,7 @@ void GameMainScene::SetScriptWindowIn(bool in) {
 // --- requests from rooms and UI ---
 
 void GameMainScene::ChangeBG(int no) {
-    SetActive(m_hintButton, no == 25);
+    screens::SetActive(m_hintButton, no == 25);
     SeAllLoopStop();
     GlobalData::SetBgNo(no);
     if (m_quiz) m_quiz->ChangeBG(no);
@@ -366,7 +363,7 @@ void GameMainScene::SetInfoText(int no, float maxTime) {
     m_infoTimer = 0;
     m_infoMaxTime = maxTime;
     m_infoNo = no;
-    shell::SetUiText(m_infoText, no == 0 ? std::string() : GlobalData::GetStringData(InfoTextId(no)));
+    screens::SetText(m_infoText, no == 0 ? std::string() : GlobalData::GetStringData(InfoTextId(no)));
 }
 
 void GameMainScene::StartScript(int no) {
@@ -374,7 +371,7 @@ void GameMainScene::StartScript(int no) {
     m_scriptNo = no;
 }
 
-void GameMainScene::ClickNG(bool ng) { SetActive(m_clickNgObject, ng); }
+void GameMainScene::ClickNG(bool ng) { screens::SetActive(m_clickNgObject, ng); }
 
 void GameMainScene::SetItemList(ITEM_ID itemId) { game_links::ItemListAdd(m_itemList, itemId); }
 void GameMainScene::UnsetItemList(ITEM_ID itemId) { game_links::ItemListDelete(m_itemList, itemId); }
@@ -401,7 +398,7 @@ bool GameMainScene::IsDetailWindowOpen() const { return game_links::DetailIsOpen
 
 void GameMainScene::AddCardNum() {
     ++m_cardNum;
-    shell::SetUiText(m_cardNumText, std::to_string(m_cardNum));
+    screens::SetText(m_cardNumText, std::to_string(m_cardNum));
 }
 
 void GameMainScene::ItemClick(engine::Vec2) {}
@@ -417,9 +414,9 @@ void GameMainScene::OnLRButtonClick(bool left) {
 void GameMainScene::OnBackButtonClick() {
     if (m_quiz) m_quiz->OnBackButtonClick();
 }
-void GameMainScene::SetLeftButtonActive(bool a) { SetActive(m_leftButton, a); }
-void GameMainScene::SetRightButtonActive(bool a) { SetActive(m_rightButton, a); }
-void GameMainScene::SetBackButtonActive(bool a) { SetActive(m_backButton, a); }
+void GameMainScene::SetLeftButtonActive(bool a) { screens::SetActive(m_leftButton, a); }
+void GameMainScene::SetRightButtonActive(bool a) { screens::SetActive(m_rightButton, a); }
+void GameMainScene::SetBackButtonActive(bool a) { screens::SetActive(m_backButton, a); }
 
 // --- button handlers ---
 
@@ -451,7 +448,7 @@ void GameMainScene::OnClickHintButton() {
 
 void GameMainScene::OnWarpButton() {
     KetteiSePlay();
-    for (size_t i = 1; i < m_warpButtonGroup.size(); ++i) SetActive(m_warpButtonGroup[i], false);
+    for (size_t i = 1; i < m_warpButtonGroup.size(); ++i) screens::SetActive(m_warpButtonGroup[i], false);
     const bool clear = Flag(F::FLAG_ID_CLEAR);
     const bool group0Done = clear ? (Flag(F::FLAG_ID_BG063_ITEM) && Flag(F::FLAG_ID_BG011_ITEM) &&
                                      Flag(F::FLAG_ID_BG014_UP_ITEM2) && Flag(F::FLAG_ID_BG017_UP_ITEM) &&
@@ -462,29 +459,29 @@ void GameMainScene::OnWarpButton() {
     float height = 340;
     auto group = [this](size_t i) { return i < m_warpButtonGroup.size() ? m_warpButtonGroup[i] : nullptr; };
     if (Flag(F::FLAG_ID_SCRIPT_002)) {
-        SetActive(group(1), true);
-        SetActive(group(2), true);
+        screens::SetActive(group(1), true);
+        screens::SetActive(group(2), true);
         if (clear ? Flag(F::FLAG_ID_BG047_ITEM) : Flag(F::FLAG_ID_BG048_SET_ITEM)) SetInteractableAll(group(2), false);
         height = 510;
     }
     if (Flag(F::FLAG_ID_SCRIPT_003)) {
-        SetActive(group(3), true);
+        screens::SetActive(group(3), true);
         if (clear ? Flag(F::FLAG_ID_BG063_ITEM) : Flag(F::FLAG_ID_BG062_ITEM)) SetInteractableAll(group(3), false);
         height = 680;
     }
     if (m_warpContent) m_warpContent->SetSize({m_warpContent->Size().x, height});
-    SetActive(m_warpBG, true);
+    screens::SetActive(m_warpBG, true);
 }
 
 void GameMainScene::OnWarpOffButton() {
     CancelSePlay();
-    SetActive(m_warpBG, false);
+    screens::SetActive(m_warpBG, false);
 }
 
 void GameMainScene::OnWarp(int no) {
     KetteiSePlay();
     ChangeBG(no);
-    SetActive(m_warpBG, false);
+    screens::SetActive(m_warpBG, false);
 }
 
 // --- menu, answers ---
@@ -493,7 +490,7 @@ void GameMainScene::ToTitle() {
     if (m_phase != GAME_PARENT_SCENE_WAIT_PHASE && m_phase != GAME_PARENT_SCENE_END_ANIM_WAIT_PHASE) return;
     SeAllLoopStop();
     SEPlay(GLOBAL_SE_OK_NO);
-    BlackOut(0.5f);
+    BlackOut(FADE_TIME);
     m_phase = GAME_PARENT_SCENE_END_BO_WAIT_PHASE;
 }
 
@@ -515,17 +512,17 @@ void GameMainScene::PlayVoiceClip(const std::string& name) { VoicePlay(name); }
 bool GameMainScene::HasVoicePack() const { return GlobalData::IsVoiceAsset(); }
 bool GameMainScene::VoiceOn() const { return GlobalData::GetVoice(); }
 int GameMainScene::Language() const { return int(QueLanguage::GetLang()); }
-bool GameMainScene::HasFlag(int flag) const { return flag >= 0 && flag < 88 && GlobalData::IsFlag(F(flag)); }
+bool GameMainScene::HasFlag(int flag) const { return flag >= 0 && flag < GlobalData::FLAG_MAX && GlobalData::IsFlag(F(flag)); }
 void GameMainScene::OpenYesNoDialog(const std::string& textId) { StartYNWindow(GlobalData::GetStringData(textId)); }
 int GameMainScene::DialogAnswer() { return GetWindowSelectButton(); }
-void GameMainScene::OpenStorePage() { engine::platform::OpenURL(config::STORE_PAGE); }
+void GameMainScene::OpenStorePage() { engine::platform::OpenURL(std::string(config::GAME_STORE_URL)); }
 
 IScriptChara* GameMainScene::MainChara() { return m_mainChara ? m_mainChara->GetComponent<IScriptChara>() : nullptr; }
 IScriptChara* GameMainScene::Chara2() { return m_chara2 ? m_chara2->GetComponent<IScriptChara>() : nullptr; }
 
 void GameMainScene::ShowScriptMask(bool on) {
     if (m_scriptMask) m_scriptMask->SetEnabled(on);
-    SetActive(m_scriptMaskBG, on);
+    screens::SetActive(m_scriptMaskBG, on);
 }
 
 void GameMainScene::FireScriptTrigger(const std::string& trigger) {

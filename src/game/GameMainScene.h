@@ -193,8 +193,6 @@ private:
     void SaveStep();
     void PhaseStep(float dt);
     void InitPhase();
-    void RebuildInventory();
-    void CountCards();
     void ScriptEndAction();
     void SetScriptWindowIn(bool in);
     void StartAnswerLoad();

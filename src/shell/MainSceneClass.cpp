@@ -9,6 +9,7 @@
 #include "engine/World.h"
 #include "shell/CameraAwake.h"
 #include "shell/EngineSound.h"
+#include "shell/ScreenText.h"
 #include "shell/SoundList.h"
 #include "shell/UiAccess.h"
 
@@ -96,7 +97,7 @@ void MainSceneClass::SetLoadingVisible(bool visible) {
     if (m_loadingAnim) m_loadingAnim->SetActive(visible);
 }
 
-void MainSceneClass::SetDebugText(const std::string& text) { shell::SetUiText(m_debugText, text); }
+void MainSceneClass::SetDebugText(const std::string& text) { screens::SetText(m_debugText, text); }
 
 void MainSceneClass::SetDebugTextActive(bool active) {
     if (m_debugText && m_debugTextObject) m_debugTextObject->SetActive(active);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "config/Ads.h"
+#include "config/Config.h"
 #include "engine/Object.h"
 #include "engine/Platform.h"
 #include "engine/Registry.h"
@@ -11,6 +12,7 @@
 #include "shell/MainSceneClass.h"
 #include "shell/MyBannerBase.h"
 #include "shell/PurposeWindow.h"
+#include "shell/ScreenText.h"
 #include "shell/UiAccess.h"
 #include "state/GlobalData.h"
 #include "state/QueFile.h"
@@ -74,7 +76,7 @@ void ParentScene::ParentUpdate(float dt) {
     if (m_reviewCheck == 1) {
         int answer = GetWindowSelectButton();
         if (answer == 0) {
-            engine::platform::OpenURL(config::STORE_PAGE);
+            engine::platform::OpenURL(std::string(config::GAME_STORE_URL));
             m_reviewCheck = 2;
         } else if (answer == 1) {
             m_reviewCheck = 2;
@@ -267,7 +269,7 @@ void ParentScene::SetText(const std::string& nodeName, const std::string& textId
     if (engine::Text* t = shell::FindText(o)) SetText(t, textId);
 }
 void ParentScene::SetText(engine::Text* text, const std::string& textId) {
-    shell::SetUiText(text, GlobalData::GetStringData(textId));
+    screens::SetText(text, GlobalData::GetStringData(textId));
 }
 
 void ParentScene::Register() {

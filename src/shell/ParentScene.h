@@ -136,7 +136,7 @@ public:
     // -1 while opening, waiting or closing (and before any dialog); then 0 or 1. 1 without a dialog.
     int GetWindowSelectButton() const;
 
-    // Texts by string identifier.
+    // Texts by string identifier (nothing for a missing object or element).
     static void SetText(const std::string& nodeName, const std::string& textId);
     static void SetText(engine::Text* text, const std::string& textId);
 
