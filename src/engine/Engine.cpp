@@ -42,7 +42,7 @@ Engine::Engine(const EngineOptions& options) : m_options(options) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
 
     m_world = std::make_unique<World>();
-    m_assets = std::make_unique<Assets>(options.assetDir);
+    m_assets = std::make_unique<Assets>(options.assetDir, options.generatedDir);
     m_assets->LoadCatalog();
     // Headless runs are silent and frame-timed; a window gets the sound device when it opens.
     m_audio = std::make_unique<AudioSystem>(options.headless ? "null" : "", m_assets.get());

@@ -26,6 +26,9 @@ struct EngineOptions {
     int width = 540, height = 960;  // window points, or offscreen pixels
     float fixedDt = 1.0f / 60.0f;   // headless frame time
     std::string assetDir = LOCKBOX_ASSET_DIR;
+    // Where catalog entries "@build/..." live: the files the build makes (compiled story scripts,
+    // the string grid), kept out of the asset folder.
+    std::string generatedDir = LOCKBOX_GENERATED_DIR;
     std::string title = "Lockbox";
     bool render = true;             // false: no renderer at all (logic-only tests)
 };
