@@ -2,10 +2,11 @@
 // banner count-down, the title's buttons and language switch, and the credits' links.
 #include <filesystem>
 #include <string>
-#include <thread>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
+
+#include "../support/SettledFrame.h"
 
 #include "engine/Engine.h"
 #include "engine/Object.h"
@@ -44,10 +45,7 @@ protected:
         m_engine = std::make_unique<engine::Engine>(options);
         GlobalData::ClearStringTables();
         GlobalData::Init();
-        for (int i = 0; i < 1000 && !GlobalData::IsLoad(); ++i) {
-            m_engine->Frame();
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
+        for (int i = 0; i < 1000 && !GlobalData::IsLoad(); ++i) test::SettledFrame(*m_engine);
     }
     void TearDown() override {
         m_engine.reset();
@@ -72,10 +70,7 @@ protected:
     bool SaveExists() const { return fs::exists(m_dir / "save.bin"); }
     // Waits for the file worker to finish writing.
     bool WaitForSave() {
-        for (int i = 0; i < 200 && !SaveExists(); ++i) {
-            Frames(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
+        for (int i = 0; i < 200 && !SaveExists(); ++i) test::SettledFrame(*m_engine);
         return SaveExists();
     }
 
