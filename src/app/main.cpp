@@ -30,7 +30,8 @@ int main(int argc, char** argv) {
 
     app::RegisterAllComponents();
     if (!engine::Registry::Get().Problems().empty()) {
-        for (const std::string& p : engine::Registry::Get().Problems()) std::fprintf(stderr, "lockbox: %s\n", p.c_str());
+        for (const std::string& p : engine::Registry::Get().Problems())
+            std::fprintf(stderr, "lockbox: %s\n", p.c_str());
         return 1;
     }
 

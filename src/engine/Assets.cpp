@@ -29,7 +29,9 @@ Assets::Assets(std::string assetDir, std::string generatedDir)
       m_generatedDir(std::move(generatedDir)),
       m_templates(std::make_unique<TemplateStore>(TemplateStore::Source{
           [this](const std::string& address) { return PathOf(address); },
-          [this](std::function<void()> job, std::function<void()> done) { RunOnWorker(std::move(job), std::move(done)); }})) {
+          [this](std::function<void()> job, std::function<void()> done) {
+              RunOnWorker(std::move(job), std::move(done));
+          }})) {
     for (std::string* dir : {&m_assetDir, &m_generatedDir})
         if (!dir->empty() && dir->back() != '/') *dir += '/';
     m_worker = std::thread([this] { WorkerLoop(); });

@@ -188,8 +188,10 @@ void DumpObject(const Object& o, int depth, std::string& out) {
     char buf[160];
     Vec2 c = WorldToDesign(o.WorldCenter());
     std::snprintf(buf, sizeof buf, "%*s%s [%s] at (%.0f, %.0f) size %.0f x %.0f", depth * 2, "", o.Name().c_str(),
-                  o.ActiveInHierarchy() ? "active" : o.ActiveSelf() ? "hidden by parent" : "inactive", c.x, c.y,
-                  o.Size().x, o.Size().y);
+                  o.ActiveInHierarchy() ? "active"
+                  : o.ActiveSelf()      ? "hidden by parent"
+                                        : "inactive",
+                  c.x, c.y, o.Size().x, o.Size().y);
     out += buf;
     for (auto& comp : o.Components()) {
         const auto* info = Registry::Get().InfoOf(*comp);
@@ -338,12 +340,14 @@ void RegisterEngineWords() {
 
     RegisterCondition("scene NAME", SceneLoaded);
     RegisterCondition("active PATH", [](const Args& a, std::string&) -> std::optional<bool> { return IsActive(a[0]); });
-    RegisterCondition("inactive PATH", [](const Args& a, std::string&) -> std::optional<bool> { return !IsActive(a[0]); });
+    RegisterCondition("inactive PATH",
+                      [](const Args& a, std::string&) -> std::optional<bool> { return !IsActive(a[0]); });
     RegisterCondition("text PATH \"…\"", [](const Args& a, std::string&) { return HasText(a, true); });
     RegisterCondition("text-contains PATH \"…\"", [](const Args& a, std::string&) { return HasText(a, false); });
     RegisterCondition("field PATH TYPE.FIELD VALUE", FieldIs);
     RegisterCondition("file NAME SIZE", FileOfSize);
-    RegisterCondition("log \"…\"", [](const Args& a, std::string&) -> std::optional<bool> { return LogContains(a[0]); });
+    RegisterCondition("log \"…\"",
+                      [](const Args& a, std::string&) -> std::optional<bool> { return LogContains(a[0]); });
     RegisterCondition("url \"…\"", UrlOpened);
     RegisterCondition("quit", [](const Args&, std::string&) -> std::optional<bool> {
         Engine* e = Engine::Current();

@@ -195,8 +195,9 @@ void Engine::Draw() {
     if (!m_renderer) return;
     Renderer& r = *m_renderer;
     Camera* cam = Camera::Main();
-    r.SetView(cam ? cam->EffectiveSize(float(r.Width()), float(r.Height()))
-                  : FitCamera(DESIGN_HEIGHT / 2, DESIGN_WIDTH, DESIGN_HEIGHT, float(r.Width()), float(r.Height())).orthographicSize);
+    const float w = float(r.Width()), h = float(r.Height());
+    r.SetView(cam ? cam->EffectiveSize(w, h)
+                  : FitCamera(DESIGN_HEIGHT / 2, DESIGN_WIDTH, DESIGN_HEIGHT, w, h).orthographicSize);
     // Software drawing pays for every pixel: what lies under the topmost opaque picture that
     // covers the whole screen (a full-screen window, a room picture) is not drawn at all.
     int index = 0, firstDrawn = 0, clipDepth = 0;

@@ -41,7 +41,8 @@ std::vector<int> HeldItems() {
 }
 
 void NumberCondition(const char* name, std::optional<bool> (*test)(int)) {
-    engine::automation::RegisterCondition(std::string(name) + " N", [name, test](const Args& a, std::string& error) -> std::optional<bool> {
+    const std::string usage = std::string(name) + " N";
+    engine::automation::RegisterCondition(usage, [name, test](const Args& a, std::string& error) -> std::optional<bool> {
         int n = 0;
         if (a.size() != 1 || !ParseInt(a[0], n)) {
             error = std::string(name) + " wants one number";

@@ -512,7 +512,9 @@ void GameMainScene::PlayVoiceClip(const std::string& name) { VoicePlay(name); }
 bool GameMainScene::HasVoicePack() const { return GlobalData::IsVoiceAsset(); }
 bool GameMainScene::VoiceOn() const { return GlobalData::GetVoice(); }
 int GameMainScene::Language() const { return int(QueLanguage::GetLang()); }
-bool GameMainScene::HasFlag(int flag) const { return flag >= 0 && flag < GlobalData::FLAG_MAX && GlobalData::IsFlag(F(flag)); }
+bool GameMainScene::HasFlag(int flag) const {
+    return flag >= 0 && flag < GlobalData::FLAG_MAX && GlobalData::IsFlag(F(flag));
+}
 void GameMainScene::OpenYesNoDialog(const std::string& textId) { StartYNWindow(GlobalData::GetStringData(textId)); }
 int GameMainScene::DialogAnswer() { return GetWindowSelectButton(); }
 void GameMainScene::OpenStorePage() { engine::platform::OpenURL(std::string(config::GAME_STORE_URL)); }

@@ -40,11 +40,7 @@ void RegisterScreenAutomation() {
         std::error_code ec;
         return !std::filesystem::exists(engine::platform::DataDir() + a[0], ec);
     });
-    engine::automation::RegisterCondition("nourl \"…\"", [](const Args& a, std::string& error) -> std::optional<bool> {
-        if (a.size() != 1) {
-            error = "nourl wants one text";
-            return std::nullopt;
-        }
+    engine::automation::RegisterCondition("nourl \"…\"", [](const Args& a, std::string&) -> std::optional<bool> {
         for (const std::string& url : engine::platform::OpenedURLs())
             if (url.find(a[0]) != std::string::npos) return false;
         return true;

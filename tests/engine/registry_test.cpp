@@ -45,11 +45,14 @@ TEST(Registry, ASecondRegistrationIsReportedAndDropped) {
         void (*second)();
         std::initializer_list<const char*> words;
     } cases[] = {
-        {"the same class and name again", [] { Registry::Get().Register<Shared>("RegistryTestShared").Field("x", &Shared::m_shared); },
+        {"the same class and name again",
+         [] { Registry::Get().Register<Shared>("RegistryTestShared").Field("x", &Shared::m_shared); },
          {"'RegistryTestShared'", "twice"}},
-        {"the class under a second name", [] { Registry::Get().Register<Shared>("RegistryTestAlias"); },
+        {"the class under a second name",
+         [] { Registry::Get().Register<Shared>("RegistryTestAlias"); },
          {"'RegistryTestShared'", "'RegistryTestAlias'"}},
-        {"a second class under the name", [] { Registry::Get().Register<Other>("RegistryTestShared"); },
+        {"a second class under the name",
+         [] { Registry::Get().Register<Other>("RegistryTestShared"); },
          {"two classes", "'RegistryTestShared'"}},
     };
     Registry& r = Registry::Get();

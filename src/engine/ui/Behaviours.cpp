@@ -72,7 +72,10 @@ void TabGroup::Register() {
 }
 
 void DragMover::Register() {
-    Registry::Get().Register<DragMover>("DragMover").State("drags", &DragMover::m_drags).State("dragging", &DragMover::m_dragging);
+    Registry::Get()
+        .Register<DragMover>("DragMover")
+        .State("drags", &DragMover::m_drags)
+        .State("dragging", &DragMover::m_dragging);
 }
 
 }  // namespace engine
