@@ -44,6 +44,8 @@ bool PlainFileName(const std::string& name) {
     return !name.empty() && name.find_first_of("/\\") == std::string::npos && name != "." && name != "..";
 }
 
+// Commands search the world they drive; conditions, which have no driver, the current one.
+Object* FindObject(Driver& d, const std::string& path) { return d.GetEngine().GetWorld().FindIncludingInactive(path); }
 Object* FindObject(const std::string& path) {
     World* w = World::Current();
     return w ? w->FindIncludingInactive(path) : nullptr;
@@ -77,7 +79,7 @@ Step Wait(const Args& a, Driver& d, std::string& msg) {
 }
 
 Step Tap(const Args& a, Driver& d, std::string& msg) {
-    Object* o = FindObject(a[0]);
+    Object* o = FindObject(d, a[0]);
     if (!o) {
         msg = "no object '" + a[0] + "'";
         return Step::Error;
@@ -120,8 +122,8 @@ Step Drag(const Args& a, Driver& d, std::string& msg) {
     return Step::Done;
 }
 
-Step Call(const Args& a, Driver&, std::string& msg) {
-    Object* o = FindObject(a[0]);
+Step Call(const Args& a, Driver& d, std::string& msg) {
+    Object* o = FindObject(d, a[0]);
     if (!o) {
         msg = "no object '" + a[0] + "'";
         return Step::Error;
@@ -206,7 +208,7 @@ void DumpObject(const Object& o, int depth, std::string& out) {
 Step Dump(const Args& a, Driver& d, std::string& msg) {
     std::string out;
     if (!a.empty()) {
-        Object* from = FindObject(a[0]);
+        Object* from = FindObject(d, a[0]);
         if (!from) {
             msg = "no object '" + a[0] + "'";
             return Step::Error;
