@@ -3,7 +3,5 @@
 #include "engine/Registry.h"
 
 void ItemDetailObject::Register() {
-    engine::Registry::Get()
-        .Register<ItemDetailObject>("ItemDetailObject")
-        .Op("OnClick", [](ItemDetailObject& o, int) { o.OnClick(); }, false);
+    engine::Registry::Get().Register<ItemDetailObject>("ItemDetailObject").Op("OnClick", &ItemDetailObject::OnClick);
 }

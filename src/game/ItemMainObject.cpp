@@ -18,5 +18,5 @@ void ItemMainObject::PlaySe(const SoundClip& clip) {
 void ItemMainObject::Register() {
     engine::Registry::Get()
         .Register<ItemMainObject>("ItemMainObject")
-        .Op("OnClick", [](ItemMainObject& i, int) { i.OnClick(); }, false);
+        .Op("OnClick", &ItemMainObject::OnClick);
 }
