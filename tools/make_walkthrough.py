@@ -486,7 +486,7 @@ def before_the_clear(w, first_room_only=False):
            "until scene TitleScene 120", "until file save.bin 37")
     w.set("CLEAR")
     w.expect_flags("CLEAR")
-    w.emit("frametimes before the clear")
+    w.emit("frametimes before-the-clear")
 
 
 def after_the_clear(w):
@@ -539,7 +539,7 @@ def after_the_clear(w):
     cards += 1
     w.emit(f"expect text Canvas/Card/CardNumText \"{cards}\"", f"expect field GameMainScene GameMainScene.m_cardNum {cards}")
     w.script(7)
-    w.emit("until file save.bin 37", "frametimes after the clear")
+    w.emit("until file save.bin 37", "frametimes after-the-clear")
     assert cards == 11, cards
 
 

@@ -1,6 +1,7 @@
-// The automation language: a script of one command a line that drives the game through real input
-// or registered bindings, and checks conditions. Exit 0 when every step held, 1 when an
-// expectation failed or timed out, 2 for a script error.
+// The automation runner: a script of one command a line that drives the game through real input
+// or registered bindings, and checks conditions; the words are those of the table in
+// engine/AutomationHooks.h. Exit 0 when every step held, 1 when an expectation failed or timed
+// out, 2 for a script error.
 #pragma once
 
 #include <deque>
@@ -10,7 +11,6 @@
 #include <vector>
 
 #include "engine/AutomationHooks.h"
-#include "engine/Math.h"
 
 namespace engine {
 class Engine;
@@ -39,13 +39,8 @@ public:
     const std::string& Message() const { return m_message; }
 
     // Driver
-    void Tap(engine::Object* obj) override;
-    void TapWorld(engine::Vec2 world) override;
-
-    // One condition, evaluated now (tests use this directly).
-    std::optional<bool> Evaluate(const std::vector<std::string>& words, std::string& error);
-    // The object tree as text: active flags, rectangles and texts.
-    std::string Dump(engine::Object* from) const;
+    engine::Engine& GetEngine() override { return m_engine; }
+    void FeedInput(std::function<void(engine::Input&)> step) override { m_input.push_back(std::move(step)); }
 
 private:
     struct Line {
@@ -56,8 +51,6 @@ private:
     Result Execute(const Line& line);
     void Fail(const Line& line, const std::string& what);
     void ScriptError(const Line& line, const std::string& what);
-    engine::Object* FindObject(const std::string& path) const;
-    engine::Vec2 WorldToPixels(engine::Vec2 world) const;
 
     engine::Engine& m_engine;
     std::string m_name;
@@ -68,11 +61,7 @@ private:
     std::string m_message;
     // Input to feed, one entry per frame.
     std::deque<std::function<void(engine::Input&)>> m_input;
-    // The running command's wait.
-    bool m_waiting = false;
-    int m_waitFrames = 0;
-    float m_waitStart = 0, m_waitSeconds = 0;
-    size_t m_frameMark = 0;  // frames already reported by "frametimes"
+    bool m_running = false;  // the current line's command has started and not finished
 };
 
 }  // namespace app

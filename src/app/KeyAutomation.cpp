@@ -10,7 +10,7 @@ namespace app {
 void RegisterKeyAutomation() {
     using engine::automation::Step;
     engine::automation::RegisterCommand(
-        "key", [](const std::vector<std::string>& a, engine::automation::Driver&, std::string& msg) -> Step {
+        "key NAME", [](const std::vector<std::string>& a, engine::automation::Driver&, std::string& msg) -> Step {
             SDL_Keycode code = a.size() == 1 ? SDL_GetKeyFromName(a[0].c_str()) : SDLK_UNKNOWN;
             if (code == SDLK_UNKNOWN) {
                 msg = a.size() == 1 ? "key: no key named '" + a[0] + "'" : "key wants one key name";

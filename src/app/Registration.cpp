@@ -3,22 +3,17 @@
 #include "app/KeyAutomation.h"
 #include "engine/Registry.h"
 #include "game/GameRegistration.h"
-#include "game/ItemRegistration.h"
-#include "game/MemoRegistration.h"
-#include "script/QueScript.h"
-#include "shell/ScreenRegistration.h"
+#include "script/ScriptRegistration.h"
 #include "shell/ShellRegistration.h"
 
 namespace app {
 
 void RegisterAllComponents() {
+    // Lowest layer first: a class names its base by the base's registered name.
     engine::RegisterEngineComponents();
     RegisterScriptComponents();
     RegisterShellComponents();
-    RegisterMemoComponents();
-    RegisterScreenComponents();
     RegisterGameComponents();
-    RegisterItemComponents();
     RegisterKeyAutomation();
 }
 

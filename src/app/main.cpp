@@ -1,5 +1,4 @@
 // Entry point: command line, window or headless run, automation.
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #if defined(__GLIBC__)
@@ -13,31 +12,13 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Platform.h"
+#include "engine/Registry.h"
 #include "engine/Renderer.h"
 #include "engine/Sprites.h"
 #include "engine/WindowSettings.h"
 #include "state/GlobalData.h"
 
 namespace {
-void PrintFrameTimes(const engine::Engine& e) {
-    const std::vector<double>& times = e.FrameTimes();
-    if (times.empty()) return;
-    std::vector<double> t = times;
-    std::sort(t.begin(), t.end());
-    double median = t[t.size() / 2];
-    std::printf("frames: %zu, median frame CPU time %.3f ms, worst %.3f ms\n", t.size(), median * 1000,
-                t.back() * 1000);
-    if (auto first = e.FirstFullFrame()) std::printf("first full frame: %.1f ms after the start\n", *first * 1000);
-    else std::printf("first full frame: not reached\n");
-}
-
-// Gives pictures that are still decoding a few frames, then writes the PNG.
-bool WriteScreenshot(engine::Engine& e, const std::string& path) {
-    for (int i = 0; i < 600 && (e.Sprites().Pending() > 0 || e.GetAssets().PendingCount() > 0); ++i) e.Frame();
-    e.Draw();
-    return e.GetRenderer() && e.GetRenderer()->SavePNG(path);
-}
-
 std::string WindowSettingsPath() { return engine::platform::DataDir() + engine::WindowSettings::FILE_NAME; }
 
 // The window as it was at the end of the last run; --size replaces its size.
@@ -91,6 +72,11 @@ int main(int argc, char** argv) {
     engine::platform::SetServerOverride(opts->server);
 
     app::RegisterAllComponents();
+    if (!engine::Registry::Get().Problems().empty()) {
+        for (const std::string& p : engine::Registry::Get().Problems())
+            std::fprintf(stderr, "lockbox: %s\n", p.c_str());
+        return 1;
+    }
 
     engine::EngineOptions eo;
     eo.headless = opts->headless;
@@ -98,6 +84,7 @@ int main(int argc, char** argv) {
     eo.width = opts->width;
     eo.height = opts->height;
     eo.assetDir = assetDir;
+    eo.generatedDir = engine::platform::FindGeneratedDir(assetDir);
     eo.designWidth = 540;
     eo.designHeight = 960;
     if (!opts->headless) {
@@ -148,11 +135,17 @@ int main(int argc, char** argv) {
         else std::printf("automation: %s passed\n", opts->runFile.c_str());
     } else if (opts->frames >= 0) {
         for (int i = 0; i < opts->frames && !e.QuitRequested(); ++i) e.Frame();
-        PrintFrameTimes(e);
+        if (!e.FrameTimes().empty()) std::printf("%s\n", e.FrameTimeReport().c_str());
+        if (auto first = e.FirstFullFrame()) std::printf("first full frame: %.1f ms after the start\n", *first * 1000);
+        else std::printf("first full frame: not reached\n");
     } else {
         e.Run();
     }
-    if (!opts->screenshot.empty() && !WriteScreenshot(e, opts->screenshot)) {
+    if (!opts->screenshot.empty()) {
+        // Pictures still decoding would be missing: give them some frames first.
+        for (int i = 0; i < engine::Engine::SCREENSHOT_WAIT_FRAMES && e.LoadsPending(); ++i) e.Frame();
+    }
+    if (!opts->screenshot.empty() && !e.WriteScreenshot(opts->screenshot)) {
         std::fprintf(stderr, "lockbox: cannot write %s\n", opts->screenshot.c_str());
         if (code == 0) code = 1;
     }

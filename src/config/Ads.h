@@ -1,4 +1,4 @@
-// Compiled-in identifiers of the game's ad accounts and store page.
+// Compiled-in identifiers of the game's ad accounts (its store page is in Config.h).
 #pragma once
 
 namespace config {
@@ -13,8 +13,5 @@ inline constexpr const char* AD3_REWARD_ID = "rewarded";
 inline constexpr const char* AD3_INTER_ID = "video";
 inline constexpr const char* AD3_TOP_BANNER_ID = "banner";
 inline constexpr const char* AD3_GAME_ID = "3904117";
-
-// The game's own store page (the review prompt, the title's fallback link).
-inline constexpr const char* STORE_PAGE = "https://store.example/apps/details?id=com.Quenbrook.Lockbox27";
 
 }  // namespace config

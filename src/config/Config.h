@@ -11,7 +11,8 @@ inline constexpr std::string_view MAKER_NAME = "Lockbox Studio";
 inline constexpr std::string_view MAKER_SITE_URL = "https://lockbox-game.example/";
 inline constexpr std::string_view MAKER_SOCIAL_URL = "https://social.example/@lockbox_game";
 
-// This game's own store page, and the other games of the window on the title, by their numbers
+// This game's own store page (the review prompt, the script's store link, the title's fallback
+// link), and the other games of the window on the title, by their numbers
 // (1 to 8 the escape series, 201 to 206 the puzzle series).
 inline constexpr std::string_view GAME_STORE_URL = "https://store.example/apps/details?id=com.Quenbrook.Lockbox27";
 inline constexpr std::array<std::string_view, 8> OTHER_ESCAPE_GAME_URLS = {

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <string_view>
+
 #include "engine/FileUtil.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
@@ -22,8 +24,16 @@ void AsyncOp::Finish(LoadStatus status, std::string error) {
     }
 }
 
-Assets::Assets(std::string assetDir) : m_assetDir(std::move(assetDir)), m_templates(std::make_unique<TemplateStore>(*this)) {
-    if (!m_assetDir.empty() && m_assetDir.back() != '/') m_assetDir += '/';
+Assets::Assets(std::string assetDir, std::string generatedDir)
+    : m_assetDir(std::move(assetDir)),
+      m_generatedDir(std::move(generatedDir)),
+      m_templates(std::make_unique<TemplateStore>(TemplateStore::Source{
+          [this](const std::string& address) { return PathOf(address); },
+          [this](std::function<void()> job, std::function<void()> done) {
+              RunOnWorker(std::move(job), std::move(done));
+          }})) {
+    for (std::string* dir : {&m_assetDir, &m_generatedDir})
+        if (!dir->empty() && dir->back() != '/') *dir += '/';
     m_worker = std::thread([this] { WorkerLoop(); });
 }
 
@@ -60,6 +70,9 @@ std::string Assets::PathOf(const std::string& address) const {
     auto it = m_catalog.find(address);
     if (it == m_catalog.end()) return {};
     const std::string& f = it->second;
+    static constexpr std::string_view kGenerated = "@build/";
+    if (f.compare(0, kGenerated.size(), kGenerated) == 0)
+        return m_generatedDir.empty() ? std::string() : m_generatedDir + f.substr(kGenerated.size());
     return !f.empty() && f[0] == '/' ? f : m_assetDir + f;
 }
 

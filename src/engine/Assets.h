@@ -1,4 +1,5 @@
-// Assets by address: assets/catalog.json maps addresses to files. Text loads and template
+// Assets by address: assets/catalog.json maps addresses to files (below assets/, or below the
+// build's folder of generated files for entries that start with "@build/"). Text loads and template
 // instantiation run on a worker and complete on the main thread in a later frame, never inside
 // the call; a missing address completes as a failure.
 #pragma once
@@ -62,7 +63,9 @@ private:
 
 class Assets {
 public:
-    explicit Assets(std::string assetDir);
+    // Catalog entries are paths below assetDir, absolute paths, or "@build/" and a path below
+    // generatedDir (files that the build makes).
+    explicit Assets(std::string assetDir, std::string generatedDir = {});
     ~Assets();
 
     const std::string& AssetDir() const { return m_assetDir; }
@@ -97,7 +100,7 @@ private:
     };
     void WorkerLoop();
 
-    std::string m_assetDir;
+    std::string m_assetDir, m_generatedDir;
     std::unordered_map<std::string, std::string> m_catalog;
     std::unique_ptr<TemplateStore> m_templates;
     mutable std::mutex m_mutex;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/Registry.h"
+
 namespace engine {
 
 namespace {
@@ -31,7 +33,15 @@ void Camera::OnDestroy() { std::erase(g_cameras, this); }
 
 float Camera::EffectiveSize(float screenW, float screenH) const {
     if (!m_fitDesign) return m_orthographicSize;
-    return FitCamera(m_orthographicSize, 540, 960, screenW, screenH).orthographicSize;
+    return FitCamera(m_orthographicSize, DESIGN_WIDTH, DESIGN_HEIGHT, screenW, screenH).orthographicSize;
+}
+
+void Camera::Register() {
+    Registry::Get()
+        .Register<Camera>("Camera")
+        .Field("orthographicSize", &Camera::m_orthographicSize)
+        .Field("fitDesign", &Camera::m_fitDesign)
+        .Field("background", &Camera::m_background);
 }
 
 }  // namespace engine

@@ -7,6 +7,13 @@
 
 namespace engine {
 
+// The design area in design units: what the main camera fits to the screen. The world's origin
+// is its centre; automation and dumps give positions from its bottom-left corner.
+constexpr float DESIGN_WIDTH = 540;
+constexpr float DESIGN_HEIGHT = 960;
+constexpr Vec2 DesignToWorld(Vec2 p) { return {p.x - DESIGN_WIDTH / 2, p.y - DESIGN_HEIGHT / 2}; }
+constexpr Vec2 WorldToDesign(Vec2 p) { return {p.x + DESIGN_WIDTH / 2, p.y + DESIGN_HEIGHT / 2}; }
+
 // How a design area fits a screen: s = min((screenW / screenH) / (designW / designH), 1), and the
 // camera's size becomes deviceSize / s. A screen of the design shape or wider shows the full
 // design height; a narrower one shows the full width with room above and below.
@@ -18,6 +25,7 @@ CameraFit FitCamera(float deviceSize, float designW, float designH, float screen
 
 class Camera : public Component {
 public:
+    static void Register();
     Camera();
     ~Camera() override;
     static Camera* Main();

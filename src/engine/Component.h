@@ -17,7 +17,6 @@ public:
     virtual ~Component() = default;
 
     Object* GetObject() const { return m_object; }
-    Object* object() const { return m_object; }
     // The registered type name ("Image", "BOMatScript" ...).
     const std::string& TypeName() const { return m_typeName; }
 

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <numeric>
 
 #include "engine/Camera.h"
 #include "engine/Graphic.h"
@@ -43,7 +45,7 @@ Engine::Engine(const EngineOptions& options) : m_options(options) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
 
     m_world = std::make_unique<World>();
-    m_assets = std::make_unique<Assets>(options.assetDir);
+    m_assets = std::make_unique<Assets>(options.assetDir, options.generatedDir);
     m_assets->LoadCatalog();
     // Headless runs are silent and frame-timed; a window gets the sound device when it opens.
     m_audio = std::make_unique<AudioSystem>(options.headless ? "null" : "", m_assets.get());
@@ -241,12 +243,31 @@ void Engine::Frame() {
     }
 }
 
+std::string Engine::FrameTimeReport(size_t from) const {
+    std::vector<double> t(m_frameTimes.begin() + long(std::min(from, m_frameTimes.size())), m_frameTimes.end());
+    if (t.empty()) return "no frames";
+    std::sort(t.begin(), t.end());
+    char buf[160];
+    std::snprintf(buf, sizeof buf, "frames: %zu, median frame CPU time %.3f ms, worst %.3f ms, total %.1f ms", t.size(),
+                  t[t.size() / 2] * 1000, t.back() * 1000, std::accumulate(t.begin(), t.end(), 0.0) * 1000);
+    return buf;
+}
+
+bool Engine::LoadsPending() { return m_sprites->Pending() > 0 || m_assets->PendingCount() > 0; }
+
+bool Engine::WriteScreenshot(const std::string& path) {
+    if (!m_renderer) return false;
+    Draw();
+    return m_renderer->SavePNG(path);
+}
+
 void Engine::Draw() {
     if (!m_renderer) return;
     Renderer& r = *m_renderer;
     Camera* cam = Camera::Main();
-    r.SetView(cam ? cam->EffectiveSize(float(r.Width()), float(r.Height()))
-                  : FitCamera(480, 540, 960, float(r.Width()), float(r.Height())).orthographicSize);
+    const float w = float(r.Width()), h = float(r.Height());
+    r.SetView(cam ? cam->EffectiveSize(w, h)
+                  : FitCamera(DESIGN_HEIGHT / 2, DESIGN_WIDTH, DESIGN_HEIGHT, w, h).orthographicSize);
     // Software drawing pays for every pixel: what lies under the topmost opaque picture that
     // covers the whole screen (a full-screen window, a room picture) is not drawn at all.
     int index = 0, firstDrawn = 0, clipDepth = 0;

@@ -38,6 +38,9 @@ struct EngineOptions {
     float designWidth = 0, designHeight = 0;
     float fixedDt = 1.0f / 60.0f;   // headless frame time
     std::string assetDir = LOCKBOX_ASSET_DIR;
+    // Where catalog entries "@build/..." live: the files the build makes (compiled story scripts,
+    // the string grid), kept out of the asset folder.
+    std::string generatedDir = LOCKBOX_GENERATED_DIR;
     std::string title = "Lockbox";
     bool render = true;             // false: no renderer at all (logic-only tests)
 };
@@ -87,6 +90,14 @@ public:
     int FrameCount() const { return m_frame; }
     // CPU time of each frame so far, in seconds (without presentation waits).
     const std::vector<double>& FrameTimes() const { return m_frameTimes; }
+    // "frames: N, median frame CPU time X ms, worst Y ms, total Z ms" of the frames from 'from' on.
+    std::string FrameTimeReport(size_t from = 0) const;
+
+    // A screenshot waits for pictures still decoding and assets still loading, at most this long.
+    static constexpr int SCREENSHOT_WAIT_FRAMES = 600;
+    bool LoadsPending();
+    // Draws the frame now and writes it as PNG; false without a renderer or a writable file.
+    bool WriteScreenshot(const std::string& path);
 
     // Extension points. Input hooks run in step 1 after OS events (automation feeds input there);
     // async hooks in step 2 (HTTP deliveries); late hooks in step 6 (tweens, routines).

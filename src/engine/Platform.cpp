@@ -45,6 +45,19 @@ std::string FindAssetDir() {
     return candidates.back();
 }
 
+std::string FindGeneratedDir(const std::string& assetDir) {
+    // Installed, what the build made lies beside the content; in the source tree, in the build's folder.
+    std::error_code ec;
+    const std::filesystem::path content = std::filesystem::weakly_canonical(assetDir, ec);
+    const std::filesystem::path source = std::filesystem::weakly_canonical(LOCKBOX_ASSET_DIR, ec);
+    if (content != source) {
+        std::filesystem::path beside = content.parent_path() / "generated";
+        if (content.filename().empty()) beside = content.parent_path().parent_path() / "generated";
+        if (std::filesystem::is_directory(beside, ec)) return WithSlash(beside.string());
+    }
+    return WithSlash(LOCKBOX_GENERATED_DIR);
+}
+
 void SetDataDir(const std::string& dir) {
     g_dataDir = WithSlash(dir);
     g_cacheDir = g_dataDir + "cache/";

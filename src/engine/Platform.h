@@ -10,6 +10,8 @@ namespace engine::platform {
 // The game's content folder, ending in '/': beside the program when it is installed
 // (PREFIX/share/lockbox/assets/ for PREFIX/bin/lockbox), else the folder it was built from.
 std::string FindAssetDir();
+// Where the files the build makes from the content are (compiled scripts, the string grid).
+std::string FindGeneratedDir(const std::string& assetDir);
 
 // Persistent data folder and temporary cache folder, each ending in '/'. Created on first use.
 // Defaults come from SDL's pref path; --data-dir replaces both (cache in DIR/cache/).

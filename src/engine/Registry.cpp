@@ -27,6 +27,11 @@ Registry& Registry::Get() {
     return r;
 }
 
+void Registry::Problem(const std::string& what) {
+    m_problems.push_back(what);
+    Log("registry: " + what);
+}
+
 const TypeInfo* Registry::Find(const std::string& name) const {
     auto it = m_types.find(name);
     return it == m_types.end() ? nullptr : &it->second;

@@ -148,15 +148,26 @@ class Registry {
 public:
     static Registry& Get();
 
+    // Each class registers once, under one name that no other class has; a second registration
+    // is reported (Problems) and what it describes is dropped.
     template <class T>
     TypeBuilder<T> Register(const std::string& name) {
         static_assert(std::is_base_of_v<Component, T>);
+        const std::type_index type(typeid(T));
+        auto known = m_byType.find(type);
+        if (known != m_byType.end() || m_types.count(name)) {
+            if (known == m_byType.end()) Problem("two classes are registered as '" + name + "'");
+            else if (known->second == name) Problem("'" + name + "' is registered twice");
+            else Problem("one class is registered as both '" + known->second + "' and '" + name + "'");
+            m_dropped = TypeInfo{};
+            m_dropped.name = name;
+            return TypeBuilder<T>(m_dropped);
+        }
         auto& info = m_types[name];
-        info = TypeInfo{};
         info.name = name;
         // An abstract base is registered for its fields and operations only: nothing can be made of it.
         if constexpr (!std::is_abstract_v<T>) info.create = [] { return std::unique_ptr<Component>(new T()); };
-        m_byType[std::type_index(typeid(T))] = name;
+        m_byType[type] = name;
         return TypeBuilder<T>(info);
     }
 
@@ -177,21 +188,32 @@ public:
 
     static void SetTypeName(Component& c, const std::string& name) { c.m_typeName = name; }
 
+    // Mistakes of registration (a class or a name registered twice, an unknown base), each also
+    // logged; the game refuses to start with any.
+    const std::vector<std::string>& Problems() const { return m_problems; }
+    void Problem(const std::string& what);
+
 private:
     std::map<std::string, TypeInfo> m_types;
     std::unordered_map<std::type_index, std::string> m_byType;
+    std::vector<std::string> m_problems;
+    TypeInfo m_dropped;  // what a refused registration describes
 };
 
 template <class T>
 TypeBuilder<T>& TypeBuilder<T>::Base(const std::string& baseName) {
-    if (const TypeInfo* base = Registry::Get().Find(baseName)) {
-        m_info.fields.insert(m_info.fields.begin(), base->fields.begin(), base->fields.end());
-        for (auto& [k, v] : base->ops) m_info.ops.emplace(k, v);
+    const TypeInfo* base = Registry::Get().Find(baseName);
+    if (!base) {
+        // Registered later or misspelt: the base's fields would be missing from every scene file.
+        Registry::Get().Problem("'" + m_info.name + "' names the unknown base '" + baseName + "'");
+        return *this;
     }
+    m_info.fields.insert(m_info.fields.begin(), base->fields.begin(), base->fields.end());
+    for (auto& [k, v] : base->ops) m_info.ops.emplace(k, v);
     return *this;
 }
 
-// Registers the engine's own components.
+// Registers the engine's own components, in src/engine/EngineRegistration.cpp (once; later calls do nothing).
 void RegisterEngineComponents();
 
 namespace detail {

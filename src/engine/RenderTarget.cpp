@@ -97,7 +97,7 @@ bool RenderTexture::Render(std::vector<uint32_t>& out) const {
     return RenderSubtree(*r, m_source, m_skip, area, m_pixelWidth, m_pixelHeight, m_background, out);
 }
 
-void RegisterRenderTexture() {
+void RenderTexture::Register() {
     Registry::Get()
         .Register<RenderTexture>("RenderTexture")
         .Field("source", &RenderTexture::m_source)

@@ -28,6 +28,7 @@ bool RenderSubtree(Renderer& r, const Object* root, const std::vector<Object*>& 
 // target's size.
 class RenderTexture : public Component {
 public:
+    static void Register();
     // Draws now (any time on the main thread; the screen's drawing is left as it was).
     bool Render(std::vector<uint32_t>& out) const;
 
@@ -36,7 +37,5 @@ public:
     int m_pixelWidth = 0, m_pixelHeight = 0;
     Color m_background = Color{0, 0, 0, 0};
 };
-
-void RegisterRenderTexture();
 
 }  // namespace engine

@@ -2,7 +2,6 @@
 
 #include <set>
 
-#include "engine/Assets.h"
 #include "engine/FileUtil.h"
 #include "engine/SceneData.h"
 
@@ -30,7 +29,7 @@ bool TemplateStore::ReadTree(const std::string& path, const std::string& label, 
         todo.pop_back();
         for (const std::string& a : TemplateAddresses(*cur)) {
             if (nested.count(a) || known.count(a)) continue;
-            std::string p = m_assets.PathOf(a);
+            std::string p = m_source.pathOf(a);
             if (p.empty()) continue;
             auto t = ReadFileText(p);
             if (!t) {
@@ -55,10 +54,10 @@ void TemplateStore::Fetch(const std::string& address,
                           std::function<void(const nlohmann::json*, const std::string&)> done) {
     if (m_docs.count(address)) {
         // Already parsed: still complete in a later frame, never inside the call.
-        m_assets.RunOnWorker(nullptr, [this, address, done] { done(Get(address), {}); });
+        m_source.runOnWorker(nullptr, [this, address, done] { done(Get(address), {}); });
         return;
     }
-    std::string path = m_assets.PathOf(address);
+    std::string path = m_source.pathOf(address);
     struct Result {
         bool ok = false;
         std::shared_ptr<nlohmann::json> doc;
@@ -68,7 +67,7 @@ void TemplateStore::Fetch(const std::string& address,
     auto res = std::make_shared<Result>();
     auto known = std::make_shared<std::set<std::string>>();
     for (auto& [k, v] : m_docs) known->insert(k);
-    m_assets.RunOnWorker(
+    m_source.runOnWorker(
         [this, path, address, res, known] {
             if (path.empty()) {
                 res->error = "no asset at address '" + address + "'";

@@ -12,12 +12,16 @@
 
 namespace engine {
 
-class Assets;
-
 class TemplateStore {
 public:
     using Docs = std::map<std::string, std::shared_ptr<nlohmann::json>>;
-    explicit TemplateStore(Assets& assets) : m_assets(assets) {}
+    // What the store needs of the asset loader (which owns it): the file of an address, and the
+    // worker that reads files and hands results back on the main thread.
+    struct Source {
+        std::function<std::string(const std::string& address)> pathOf;
+        std::function<void(std::function<void()> job, std::function<void()> done)> runOnWorker;
+    };
+    explicit TemplateStore(Source source) : m_source(std::move(source)) {}
 
     // The parsed template, or nullptr when it has not been fetched (or failed).
     const nlohmann::json* Get(const std::string& address) const;
@@ -34,7 +38,7 @@ public:
     void Clear() { m_docs.clear(); }
 
 private:
-    Assets& m_assets;
+    Source m_source;
     Docs m_docs;  // main thread only; workers get a copy of the known keys
 };
 

@@ -1,5 +1,6 @@
 #include "game/AirParts.h"
 
+#include "engine/Registry.h"
 #include "game/ItemListHost.h"
 #include "state/GlobalData.h"
 
@@ -14,4 +15,8 @@ void AirParts::OnClick() {
     m_scene->StartDetailWindow(ItemListHost::ITEM_ID_AIR);
     GlobalData::SetFlag(GlobalData::FLAG_ID_AIR_PARTS_COMP);
     m_scene->StartGameSave();
+}
+
+void AirParts::Register() {
+    engine::Registry::Get().Register<AirParts>("AirParts").Field("no", &AirParts::no).Op("OnClick", &AirParts::OnClick);
 }

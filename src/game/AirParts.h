@@ -6,6 +6,7 @@
 
 class AirParts : public ItemDetailObject {
 public:
+    static void Register();
     void OnClick() override;
 
     // 0: this picture wants part 2 selected (it is part 1's); any other value: part 1.

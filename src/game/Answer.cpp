@@ -4,9 +4,9 @@
 #include <string>
 
 #include "engine/Object.h"
+#include "engine/Registry.h"
 #include "engine/text/Text.h"
 #include "game/AnswerSub.h"
-#include "game/GameMainScene.h"
 #include "shell/ParentScene.h"
 #include "state/GlobalData.h"
 
@@ -40,8 +40,6 @@ int Answer::ProgressPage() {
 
 const char* Answer::PagesAddress() { return GlobalData::IsFlag(G::FLAG_ID_CLEAR) ? "Answer2" : "Answer1"; }
 
-void Answer::SetScene(GameMainScene* scene) { m_scene = scene; }
-
 void Answer::Start() {
     for (size_t i = 0; i < m_kindText.size(); ++i)
         if (m_kindText[i]) m_kindText[i]->SetText(GlobalData::GetStringData("ST_ANSWER_INDEX_00" + std::to_string(i + 1)));
@@ -69,4 +67,17 @@ void Answer::OnTagClikc(int no) {
     if (m_scene) m_scene->CursorSePlay();
     ShowTab(no);
     if (m_answerSub) m_answerSub->OnClickNo(m_drawNo, no);
+}
+
+void Answer::Register() {
+    engine::Registry::Get()
+        .Register<Answer>("Answer")
+        .Field("drawBG", &Answer::m_drawBG)
+        .Field("subParent", &Answer::m_subParent)
+        .Field("kindText", &Answer::m_kindText)
+        .State("m_drawNo", &Answer::m_drawNo)
+        .State("m_tab", &Answer::m_tab)
+        .Op("OnTagClikc", &Answer::OnTagClikc)
+        .Op("DrawStart", &Answer::DrawStart)
+        .Op("AnswerStart", &Answer::AnswerStart);
 }

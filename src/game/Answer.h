@@ -11,15 +11,14 @@ class Object;
 class Text;
 }  // namespace engine
 class AnswerSub;
-class GameMainScene;
 class ParentScene;
 
 class Answer : public engine::Component {
 public:
+    static void Register();
     void Start() override;
 
     void SetScene(ParentScene* scene) { m_scene = scene; }
-    void SetScene(GameMainScene* scene);
     // Places the loaded pages object under m_subParent and keeps its AnswerSub.
     void SetAnswerSub(engine::Object* sub);
     void DrawStart(int no);
@@ -39,8 +38,8 @@ public:
     ParentScene* m_scene = nullptr;
     AnswerSub* m_answerSub = nullptr;
     int m_drawNo = 0;
-    int m_tab = 0;  // state for automation: the tab shown
 
 private:
     void ShowTab(int no);
+    int m_tab = 0;  // state for automation: the tab shown
 };

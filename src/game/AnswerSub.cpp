@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "engine/Object.h"
+#include "engine/Registry.h"
 #include "engine/text/Text.h"
 #include "state/GlobalData.h"
 
@@ -34,4 +35,13 @@ void AnswerSub::OnClickNo(int no, int kind) {
     page->SetActive(true);
     for (size_t i = 0; i < 3 && i < page->ChildCount(); ++i) page->Child(i)->SetActive(int(i) == kind);
     m_kind = kind;
+}
+
+void AnswerSub::Register() {
+    engine::Registry::Get()
+        .Register<AnswerSub>("AnswerSub")
+        .Field("drawText", &AnswerSub::m_drawText)
+        .Field("textNo", &AnswerSub::m_textNo)
+        .State("m_drawNo", &AnswerSub::m_drawNo)
+        .State("m_kind", &AnswerSub::m_kind);
 }

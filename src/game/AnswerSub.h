@@ -13,6 +13,7 @@ class Text;
 
 class AnswerSub : public engine::Component {
 public:
+    static void Register();
     void Start() override;
 
     void OnClickNo(int no, int kind);
@@ -23,8 +24,8 @@ public:
     std::vector<engine::Text*> m_drawText;
     int m_textNo = 1;
     int m_drawNo = 0;
-    int m_kind = 0;  // state for automation: the tab content shown
 
 private:
     void FillTexts();
+    int m_kind = 0;  // state for automation: the tab content shown
 };

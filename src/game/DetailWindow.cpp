@@ -1,9 +1,9 @@
 #include "game/DetailWindow.h"
 
 #include "engine/Object.h"
+#include "engine/Registry.h"
 #include "engine/anim/Animator.h"
 #include "game/ItemDetailObject.h"
-#include "game/ItemListGameHost.h"
 #include "game/ItemListHost.h"
 
 void DetailWindow::Start() { Collect(); }
@@ -28,11 +28,6 @@ void DetailWindow::SetScene(ItemListHost* scene) {
     Collect();
     for (ItemDetailObject* o : m_itemObject)
         if (o) o->SetScene(scene);
-}
-
-void DetailWindow::SetScene(GameMainScene* scene) {
-    m_gameHost = scene ? std::make_unique<ItemListGameHost>(scene) : nullptr;
-    SetScene(m_gameHost.get());
 }
 
 void DetailWindow::StartWindow(int itemId) {
@@ -83,4 +78,15 @@ void DetailWindow::Update(float) {
         break;
     default: break;
     }
+}
+
+void DetailWindow::Register() {
+    engine::Registry::Get()
+        .Register<DetailWindow>("DetailWindow")
+        .Field("itemParent", &DetailWindow::m_itemParent)
+        .State("m_status", &DetailWindow::m_status)
+        .State("m_itemId", &DetailWindow::m_itemId)
+        .Op("OnClickClose", &DetailWindow::OnClickClose)
+        .Op("StartWindow", &DetailWindow::StartWindow)
+        .Op("EndWindow", [](DetailWindow& w, int se) { w.EndWindow(se != 0); });
 }

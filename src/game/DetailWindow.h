@@ -12,12 +12,12 @@ namespace engine {
 class Animator;
 class Object;
 }  // namespace engine
-class GameMainScene;
 class ItemDetailObject;
 class ItemListHost;
 
 class DetailWindow : public engine::Component {
 public:
+    static void Register();
     enum DETAIL_STATUS : int {
         DETAIL_STATUS_NON = 0,
         DETAIL_STATUS_START_ANIM = 1,
@@ -30,7 +30,6 @@ public:
     void Update(float dt) override;
 
     void SetScene(ItemListHost* scene);
-    void SetScene(GameMainScene* scene);
     void SetCloseSePlayFunc(std::function<void()> fn) { m_seFunc = std::move(fn); }
     void StartWindow(int itemId);
     void EndWindow(bool se);
@@ -47,12 +46,11 @@ public:
     engine::Animator* m_anim = nullptr;
     int m_status = DETAIL_STATUS_NON;
     std::function<void()> m_seFunc;
-    int m_itemId = -1;
 
 private:
     void Collect();
     float AnimTime() const;
     ItemListHost* m_scene = nullptr;
-    std::unique_ptr<ItemListHost> m_gameHost;
     bool m_collected = false;
+    int m_itemId = -1;
 };

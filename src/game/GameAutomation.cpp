@@ -41,7 +41,8 @@ std::vector<int> HeldItems() {
 }
 
 void NumberCondition(const char* name, std::optional<bool> (*test)(int)) {
-    engine::automation::RegisterCondition(name, [name, test](const Args& a, std::string& error) -> std::optional<bool> {
+    const std::string usage = std::string(name) + " N";
+    engine::automation::RegisterCondition(usage, [name, test](const Args& a, std::string& error) -> std::optional<bool> {
         int n = 0;
         if (a.size() != 1 || !ParseInt(a[0], n)) {
             error = std::string(name) + " wants one number";
@@ -54,10 +55,10 @@ void NumberCondition(const char* name, std::optional<bool> (*test)(int)) {
 
 void RegisterGameAutomation() {
     NumberCondition("flag", [](int n) -> std::optional<bool> {
-        return n >= 0 && n < 88 && GlobalData::IsFlag(GlobalData::FLAG_ID(n));
+        return n >= 0 && n < GlobalData::FLAG_MAX && GlobalData::IsFlag(GlobalData::FLAG_ID(n));
     });
     NumberCondition("noflag", [](int n) -> std::optional<bool> {
-        return !(n >= 0 && n < 88 && GlobalData::IsFlag(GlobalData::FLAG_ID(n)));
+        return !(n >= 0 && n < GlobalData::FLAG_MAX && GlobalData::IsFlag(GlobalData::FLAG_ID(n)));
     });
     NumberCondition("view", [](int n) -> std::optional<bool> {
         GameMainScene* g = Game();
@@ -73,7 +74,7 @@ void RegisterGameAutomation() {
     });
 
     // select ITEM: page the bar until the item's slot is shown, then tap that slot.
-    engine::automation::RegisterCommand("select", [](const Args& a, engine::automation::Driver& d,
+    engine::automation::RegisterCommand("select ITEM", [](const Args& a, engine::automation::Driver& d,
                                                       std::string& msg) -> Step {
         int item = 0;
         if (a.size() != 1 || !ParseInt(a[0], item)) {

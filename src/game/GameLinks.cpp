@@ -8,12 +8,12 @@
 
 namespace game_links {
 
-void ItemListSetScene(ItemList* l, GameMainScene* s) { if (l) l->SetScene(s); }
+void ItemListSetScene(ItemList* l, ItemListHost* s) { if (l) l->SetScene(s); }
 void ItemListAdd(ItemList* l, int id) { if (l) l->AddItemList(id); }
 void ItemListDelete(ItemList* l, int id) { if (l) l->DeleteItemList(id); }
 int ItemListSelected(const ItemList* l) { return l ? l->GetSelectId() : -1; }
 
-void DetailSetScene(DetailWindow* w, GameMainScene* s) { if (w) w->SetScene(s); }
+void DetailSetScene(DetailWindow* w, ItemListHost* s) { if (w) w->SetScene(s); }
 void SetDetailCloseSound(DetailWindow* w, std::function<void()> fn) { if (w) w->SetCloseSePlayFunc(std::move(fn)); }
 void DetailStart(DetailWindow* w, int id) { if (w) w->StartWindow(id); }
 void DetailEnd(DetailWindow* w, bool se) { if (w) w->EndWindow(se); }
@@ -22,7 +22,7 @@ bool DetailIsOpen(const DetailWindow* w) { return w && w->IsOpen(); }
 bool DetailIsDraw(const DetailWindow* w) { return w && w->IsDraw(); }
 bool DetailIsCloseAnim(const DetailWindow* w) { return w && w->IsCloseAnim(); }
 
-void AnswerSetScene(Answer* a, GameMainScene* s) { if (a) a->SetScene(s); }
+void AnswerSetScene(Answer* a, ParentScene* s) { if (a) a->SetScene(s); }
 void AnswerSetSub(Answer* a, engine::Object* pages) { if (a) a->SetAnswerSub(pages); }
 void AnswerDraw(Answer* a, int page) { if (a) a->DrawStart(page); }
 engine::Object* AnswerParent(Answer* a) { return a ? a->GetObject() : nullptr; }

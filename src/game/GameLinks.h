@@ -13,17 +13,18 @@ class Object;
 }
 class Answer;
 class DetailWindow;
-class GameMainScene;
 class ItemList;
+class ItemListHost;
 class Memo;
+class ParentScene;
 
 namespace game_links {
-void ItemListSetScene(ItemList* list, GameMainScene* scene);
+void ItemListSetScene(ItemList* list, ItemListHost* scene);
 void ItemListAdd(ItemList* list, int itemId);
 void ItemListDelete(ItemList* list, int itemId);
 int ItemListSelected(const ItemList* list);  // -1 when none
 
-void DetailSetScene(DetailWindow* w, GameMainScene* scene);
+void DetailSetScene(DetailWindow* w, ItemListHost* scene);
 void SetDetailCloseSound(DetailWindow* w, std::function<void()> fn);
 void DetailStart(DetailWindow* w, int itemId);
 void DetailEnd(DetailWindow* w, bool se);
@@ -32,7 +33,7 @@ bool DetailIsOpen(const DetailWindow* w);
 bool DetailIsDraw(const DetailWindow* w);
 bool DetailIsCloseAnim(const DetailWindow* w);
 
-void AnswerSetScene(Answer* a, GameMainScene* scene);
+void AnswerSetScene(Answer* a, ParentScene* scene);
 void AnswerSetSub(Answer* a, engine::Object* pages);
 void AnswerDraw(Answer* a, int page);
 // Where the pages object is made before the panel takes it (nullptr: the scene's root).

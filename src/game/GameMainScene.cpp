@@ -3,32 +3,34 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "config/Ads.h"
+#include "config/Config.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/Platform.h"
+#include "engine/Registry.h"
 #include "engine/anim/Animator.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "game/Answer.h"
+#include "game/DetailWindow.h"
 #include "game/GameLinks.h"
+#include "game/ItemList.h"
+#include "game/Memo.h"
 #include "game/MemoSlot.h"
-#include "game/QuizData.h"
+#include "game/QuizViews.h"
 #include "game/WarpScroll.h"
 #include "script/QueScript.h"
 #include "script/ScriptSkipToggle.h"
 #include "script/ScriptViews.h"
+#include "shell/ScreenText.h"
 #include "shell/UiAccess.h"
 #include "state/GlobalData.h"
 #include "state/QueFile.h"
 #include "state/QueLanguage.h"
 
 namespace {
-void SetActive(engine::Object* o, bool on) {
-    if (o) o->SetActive(on);
-}
-
 void SetInteractableAll(engine::Object* o, bool on) {
     if (!o) return;
     if (auto* b = o->GetComponent<engine::Button>()) b->SetInteractable(on);
@@ -51,7 +53,25 @@ private:
     GameMainScene& m_s;
 };
 
-GameMainScene::GameMainScene() = default;
+// The game scene seen as the inventory's host: every host call goes to the scene's public
+// operations.
+class GameMainScene::ItemHost : public ItemListHost {
+public:
+    explicit ItemHost(GameMainScene& s) : m_s(s) {}
+    ParentScene* GetItemSceneBase() override { return &m_s; }
+    void SetItemList(int itemId) override { m_s.SetItemList(ITEM_ID(itemId)); }
+    void UnsetItemList(int itemId) override { m_s.UnsetItemList(ITEM_ID(itemId)); }
+    int GetSelectItem() override { return m_s.GetSelectItem(); }
+    bool StartDetailWindow(int itemId) override { return m_s.StartDetailWindow(ITEM_ID(itemId)); }
+    void CloseDetailWindow() override { m_s.CloseDetailWindow(); }
+    int GetDetailWindowItemId() override { return m_s.GetDetailWindowItemId(); }
+    void StartGameSave() override { m_s.StartGameSave(); }
+
+private:
+    GameMainScene& m_s;
+};
+
+GameMainScene::GameMainScene() : m_itemHost(std::make_unique<ItemHost>(*this)) {}
 GameMainScene::~GameMainScene() = default;
 
 void GameMainScene::Start() {
@@ -65,8 +85,8 @@ void GameMainScene::Start() {
     }
     static const char* const labels[4] = {"ST_GAME002", "ST_MENU004", "ST_MENU022", "ST_MENU026"};
     for (size_t i = 0; i < 4 && i < m_changeText.size(); ++i) SetText(m_changeText[i], labels[i]);
-    SetActive(m_warpBG, false);
-    SetActive(m_hintButton, false);
+    screens::SetActive(m_warpBG, false);
+    screens::SetActive(m_hintButton, false);
     std::weak_ptr<int> alive = m_alive;
     game_links::SetDetailCloseSound(m_detailWindow, [this, alive] {
         if (!alive.expired()) CancelSePlay();
@@ -154,7 +174,7 @@ void GameMainScene::PhaseStep(float dt) {
         } else if (Flag(F::FLAG_ID_CLEAR) && !Flag(F::FLAG_ID_SCRIPT_SP_001)) {
             StartScript(6);
         } else {
-            BWIn(0.5f);
+            BWIn(FADE_TIME);
             m_phase = GAME_PARENT_SCENE_BI_WAIT_PHASE;
         }
         break;
@@ -189,7 +209,7 @@ void GameMainScene::PhaseStep(float dt) {
             m_script->SetCharaData(1, m_mainChara);
             for (size_t i = 0; i < m_scriptBg.size(); ++i) m_script->SetBgNode(100 + int(i), m_scriptBg[i]);
         }
-        SetActive(m_scriptClearBg, Flag(F::FLAG_ID_CLEAR));
+        screens::SetActive(m_scriptClearBg, Flag(F::FLAG_ID_CLEAR));
         if (IScriptChara* c = MainChara()) c->SetVisible(false);
         SetScriptWindowIn(true);
         if (m_script) m_script->SetScript("adv" + std::to_string(m_scriptNo), "text" + std::to_string(m_scriptNo));
@@ -245,8 +265,8 @@ void GameMainScene::InitPhase() {
     BannerStart();
     TopBannerStart();
     if (m_quiz) m_quiz->SetScene(this);
-    game_links::ItemListSetScene(m_itemList, this);
-    game_links::DetailSetScene(m_detailWindow, this);
+    game_links::ItemListSetScene(m_itemList, m_itemHost.get());
+    game_links::DetailSetScene(m_detailWindow, m_itemHost.get());
     game_links::AnswerSetScene(m_answer, this);
     // The answer panel lives in the menu's answer page, which the menu shows and hides; its back
     // button stays on top.
@@ -258,8 +278,8 @@ void GameMainScene::InitPhase() {
     m_cardNum = 0;
     for (int item : InventoryFromFlags()) game_links::ItemListAdd(m_itemList, item);
     m_cardNum = CardCountFromFlags();
-    SetActive(m_card, Flag(F::FLAG_ID_CLEAR));
-    shell::SetUiText(m_cardNumText, std::to_string(m_cardNum));
+    screens::SetActive(m_card, Flag(F::FLAG_ID_CLEAR));
+    screens::SetText(m_cardNumText, std::to_string(m_cardNum));
     m_phase = GAME_PARENT_SCENE_MEMO_LOAD_PHASE;
     m_memoSaveNo = 0;
 }
@@ -294,20 +314,20 @@ void GameMainScene::ScriptEndAction() {
     case 1:
         GlobalData::SetFlag(F::FLAG_ID_SCRIPT_001);
         if (m_menu) m_menu->InfoStart(this);
-        BWIn(0.5f);
+        BWIn(FADE_TIME);
         break;
     case 2: GlobalData::SetFlag(F::FLAG_ID_SCRIPT_002); break;
     case 3: GlobalData::SetFlag(F::FLAG_ID_SCRIPT_003); break;
     case 4: GlobalData::SetFlag(F::FLAG_ID_SCRIPT_004); break;
     case 5:
-        if (GlobalData::IsScriptSkip()) BlackOut(0.5f);
+        if (GlobalData::IsScriptSkip()) BlackOut(FADE_TIME);
         if (!Flag(F::FLAG_ID_CLEAR)) m_clearEnd = true;
         GlobalData::SetFlag(F::FLAG_ID_CLEAR);
         next = GAME_PARENT_SCENE_END_BO_WAIT_PHASE;
         break;
     case 6:
         GlobalData::SetFlag(F::FLAG_ID_SCRIPT_SP_001);
-        BWIn(0.5f);
+        BWIn(FADE_TIME);
         break;
     case 7: GlobalData::SetFlag(F::FLAG_ID_SCRIPT_SP_002); break;
     default: break;
@@ -323,7 +343,7 @@ void GameMainScene::SetScriptWindowIn(bool in) {
 // --- requests from rooms and UI ---
 
 void GameMainScene::ChangeBG(int no) {
-    SetActive(m_hintButton, no == 25);
+    screens::SetActive(m_hintButton, no == 25);
     SeAllLoopStop();
     GlobalData::SetBgNo(no);
     if (m_quiz) m_quiz->ChangeBG(no);
@@ -343,7 +363,7 @@ void GameMainScene::SetInfoText(int no, float maxTime) {
     m_infoTimer = 0;
     m_infoMaxTime = maxTime;
     m_infoNo = no;
-    shell::SetUiText(m_infoText, no == 0 ? std::string() : GlobalData::GetStringData(InfoTextId(no)));
+    screens::SetText(m_infoText, no == 0 ? std::string() : GlobalData::GetStringData(InfoTextId(no)));
 }
 
 void GameMainScene::StartScript(int no) {
@@ -351,7 +371,7 @@ void GameMainScene::StartScript(int no) {
     m_scriptNo = no;
 }
 
-void GameMainScene::ClickNG(bool ng) { SetActive(m_clickNgObject, ng); }
+void GameMainScene::ClickNG(bool ng) { screens::SetActive(m_clickNgObject, ng); }
 
 void GameMainScene::SetItemList(ITEM_ID itemId) { game_links::ItemListAdd(m_itemList, itemId); }
 void GameMainScene::UnsetItemList(ITEM_ID itemId) { game_links::ItemListDelete(m_itemList, itemId); }
@@ -378,7 +398,7 @@ bool GameMainScene::IsDetailWindowOpen() const { return game_links::DetailIsOpen
 
 void GameMainScene::AddCardNum() {
     ++m_cardNum;
-    shell::SetUiText(m_cardNumText, std::to_string(m_cardNum));
+    screens::SetText(m_cardNumText, std::to_string(m_cardNum));
 }
 
 void GameMainScene::ItemClick(engine::Vec2) {}
@@ -394,9 +414,9 @@ void GameMainScene::OnLRButtonClick(bool left) {
 void GameMainScene::OnBackButtonClick() {
     if (m_quiz) m_quiz->OnBackButtonClick();
 }
-void GameMainScene::SetLeftButtonActive(bool a) { SetActive(m_leftButton, a); }
-void GameMainScene::SetRightButtonActive(bool a) { SetActive(m_rightButton, a); }
-void GameMainScene::SetBackButtonActive(bool a) { SetActive(m_backButton, a); }
+void GameMainScene::SetLeftButtonActive(bool a) { screens::SetActive(m_leftButton, a); }
+void GameMainScene::SetRightButtonActive(bool a) { screens::SetActive(m_rightButton, a); }
+void GameMainScene::SetBackButtonActive(bool a) { screens::SetActive(m_backButton, a); }
 
 // --- button handlers ---
 
@@ -434,7 +454,7 @@ void GameMainScene::OnClickHintButton() {
 
 void GameMainScene::OnWarpButton() {
     KetteiSePlay();
-    for (size_t i = 1; i < m_warpButtonGroup.size(); ++i) SetActive(m_warpButtonGroup[i], false);
+    for (size_t i = 1; i < m_warpButtonGroup.size(); ++i) screens::SetActive(m_warpButtonGroup[i], false);
     const bool clear = Flag(F::FLAG_ID_CLEAR);
     const bool group0Done = clear ? (Flag(F::FLAG_ID_BG063_ITEM) && Flag(F::FLAG_ID_BG011_ITEM) &&
                                      Flag(F::FLAG_ID_BG014_UP_ITEM2) && Flag(F::FLAG_ID_BG017_UP_ITEM) &&
@@ -445,23 +465,23 @@ void GameMainScene::OnWarpButton() {
     float height = 340;
     auto group = [this](size_t i) { return i < m_warpButtonGroup.size() ? m_warpButtonGroup[i] : nullptr; };
     if (Flag(F::FLAG_ID_SCRIPT_002)) {
-        SetActive(group(1), true);
-        SetActive(group(2), true);
+        screens::SetActive(group(1), true);
+        screens::SetActive(group(2), true);
         if (clear ? Flag(F::FLAG_ID_BG047_ITEM) : Flag(F::FLAG_ID_BG048_SET_ITEM)) SetInteractableAll(group(2), false);
         height = 510;
     }
     if (Flag(F::FLAG_ID_SCRIPT_003)) {
-        SetActive(group(3), true);
+        screens::SetActive(group(3), true);
         if (clear ? Flag(F::FLAG_ID_BG063_ITEM) : Flag(F::FLAG_ID_BG062_ITEM)) SetInteractableAll(group(3), false);
         height = 680;
     }
     if (m_warpContent) m_warpContent->SetSize({m_warpContent->Size().x, height});
-    SetActive(m_warpBG, true);
+    screens::SetActive(m_warpBG, true);
 }
 
 void GameMainScene::OnWarpOffButton() {
     CancelSePlay();
-    SetActive(m_warpBG, false);
+    screens::SetActive(m_warpBG, false);
 }
 
 void GameMainScene::OnBackKey() {
@@ -482,7 +502,7 @@ void GameMainScene::OnBackKey() {
 void GameMainScene::OnWarp(int no) {
     KetteiSePlay();
     ChangeBG(no);
-    SetActive(m_warpBG, false);
+    screens::SetActive(m_warpBG, false);
 }
 
 // --- menu, answers ---
@@ -491,7 +511,7 @@ void GameMainScene::ToTitle() {
     if (m_phase != GAME_PARENT_SCENE_WAIT_PHASE && m_phase != GAME_PARENT_SCENE_END_ANIM_WAIT_PHASE) return;
     SeAllLoopStop();
     SEPlay(GLOBAL_SE_OK_NO);
-    BlackOut(0.5f);
+    BlackOut(FADE_TIME);
     m_phase = GAME_PARENT_SCENE_END_BO_WAIT_PHASE;
 }
 
@@ -519,17 +539,19 @@ bool GameMainScene::HasVoicePack() const { return GlobalData::IsVoiceAsset(); }
 bool GameMainScene::VoiceOn() const { return GlobalData::GetVoice(); }
 int GameMainScene::Language() const { return int(QueLanguage::GetLang()); }
 std::string GameMainScene::LanguageName() const { return QueLanguage::GetLanguageName(); }
-bool GameMainScene::HasFlag(int flag) const { return flag >= 0 && flag < 88 && GlobalData::IsFlag(F(flag)); }
+bool GameMainScene::HasFlag(int flag) const {
+    return flag >= 0 && flag < GlobalData::FLAG_MAX && GlobalData::IsFlag(F(flag));
+}
 void GameMainScene::OpenYesNoDialog(const std::string& textId) { StartYNWindow(GlobalData::GetStringData(textId)); }
 int GameMainScene::DialogAnswer() { return GetWindowSelectButton(); }
-void GameMainScene::OpenStorePage() { engine::platform::OpenURL(config::STORE_PAGE); }
+void GameMainScene::OpenStorePage() { engine::platform::OpenURL(std::string(config::GAME_STORE_URL)); }
 
 IScriptChara* GameMainScene::MainChara() { return m_mainChara ? m_mainChara->GetComponent<IScriptChara>() : nullptr; }
 IScriptChara* GameMainScene::Chara2() { return m_chara2 ? m_chara2->GetComponent<IScriptChara>() : nullptr; }
 
 void GameMainScene::ShowScriptMask(bool on) {
     if (m_scriptMask) m_scriptMask->SetEnabled(on);
-    SetActive(m_scriptMaskBG, on);
+    screens::SetActive(m_scriptMaskBG, on);
 }
 
 void GameMainScene::FireScriptTrigger(const std::string& trigger) {
@@ -545,4 +567,65 @@ float GameMainScene::ScriptAnimTime(int layer) {
 
 void GameMainScene::FireBg101Trigger(const std::string& trigger) {
     if (m_bg101Anim) m_bg101Anim->SetTrigger(trigger);
+}
+
+void GameMainScene::Register() {
+    using G = GameMainScene;
+    engine::Registry::Get()
+        .Register<G>("GameMainScene")
+        .Base("ParentScene")
+        .Field("detailWindow", &G::m_detailWindow)
+        .Field("itemList", &G::m_itemList)
+        .Field("answer", &G::m_answer)
+        .Field("memo", &G::m_memo)
+        .Field("menu", &G::m_menu)
+        .Field("leftButton", &G::m_leftButton)
+        .Field("rightButton", &G::m_rightButton)
+        .Field("backButton", &G::m_backButton)
+        .Field("changeText", &G::m_changeText)
+        .Field("script", &G::m_script)
+        .Field("mainChara", &G::m_mainChara)
+        .Field("chara2", &G::m_chara2)
+        .Field("scriptBg", &G::m_scriptBg)
+        .Field("scriptClearBg", &G::m_scriptClearBg)
+        .Field("skipToggle", &G::m_skipToggle)
+        .Field("quiz", &G::m_quiz)
+        .Field("clickNgObject", &G::m_clickNgObject)
+        .Field("infoText", &G::m_infoText)
+        .Field("card", &G::m_card)
+        .Field("cardNumText", &G::m_cardNumText)
+        .Field("bg101Anim", &G::m_bg101Anim)
+        .Field("scriptMaskBG", &G::m_scriptMaskBG)
+        .Field("scriptMask", &G::m_scriptMask)
+        .Field("hintButton", &G::m_hintButton)
+        .Field("warpBG", &G::m_warpBG)
+        .Field("warpButtonGroup", &G::m_warpButtonGroup)
+        .Field("warpContent", &G::m_warpContent)
+        .Field("warpScroll", &G::m_warpScroll)
+        .State("m_phase", &G::m_phase)
+        .State("m_cardNum", &G::m_cardNum)
+        .State("m_saveGameData", &G::m_saveGameData)
+        .State("m_saveMemoData", &G::m_saveMemoData)
+        .State("m_clearEnd", &G::m_clearEnd)
+        .State("m_scriptNo", &G::m_scriptNo)
+        .State("m_memoSaveNo", &G::m_memoSaveNo)
+        .State("m_infoNo", &G::m_infoNo)
+        .Op("ChangeBG", &G::ChangeBG)
+        .Op("StartScript", &G::StartScript)
+        .Op("StartGameSave", &G::StartGameSave)
+        .Op("StartMemoSave", &G::StartMemoSave)
+        .Op("AddCardNum", &G::AddCardNum)
+        .Op("SetItemList", [](G& g, int item) { g.SetItemList(G::ITEM_ID(item)); })
+        .Op("ToTitle", &G::ToTitle)
+        .Op("AnswerStart", [](G& g, int) { g.AnswerStart(); }, false)
+        .Op("OnLRButtonClick", [](G& g, int left) { g.OnLRButtonClick(left != 0); })
+        .Op("OnBackButtonClick", &G::OnBackButtonClick)
+        .Op("MenuButtonClick", &G::MenuButtonClick)
+        .Op("MemoButtonClick", &G::MemoButtonClick)
+        .Op("OnScriptSkip", &G::OnScriptSkip)
+        .Op("OnClickHintButton", &G::OnClickHintButton)
+        .Op("OnWarpButton", &G::OnWarpButton)
+        .Op("OnWarpOffButton", &G::OnWarpOffButton)
+        .Op("OnWarp", &G::OnWarp)
+        .Op("CloseDetailWindow", &G::CloseDetailWindow);
 }

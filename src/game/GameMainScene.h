@@ -30,7 +30,7 @@ class ItemList;
 class Memo;
 class QueScript;
 class ScriptSkipToggle;
-class QuizData;
+class QuizViews;
 class WarpScroll;
 
 class GameMainScene : public ParentScene,
@@ -59,6 +59,7 @@ public:
     static constexpr int MEMO_SLOTS = 10;
     static constexpr int CARD_MAX = 11;
 
+    static void Register();
     GameMainScene();
     ~GameMainScene() override;
 
@@ -145,7 +146,7 @@ public:
     std::vector<engine::Object*> m_scriptBg;
     engine::Object* m_scriptClearBg = nullptr;
     Memo* m_memo = nullptr;
-    QuizData* m_quiz = nullptr;
+    QuizViews* m_quiz = nullptr;  // QuizData
     engine::Object* m_clickNgObject = nullptr;
     engine::Text* m_infoText = nullptr;
     engine::Object* m_card = nullptr;
@@ -166,12 +167,10 @@ public:
     int m_cardNum = 0;
     bool m_saveGameData = false;
     bool m_saveMemoData = false;
-    bool m_clearEnd = false;
     int m_scriptNo = -1;
     int m_memoSaveNo = 0;
     float m_infoTimer = 0;
     float m_infoMaxTime = 0;
-    int m_infoNo = 0;  // the information text shown (0: none), for tests
 
     // ScriptSceneHost.
     void PlayScriptSe(int seNo) override;
@@ -215,13 +214,15 @@ private:
     void StartAnswerLoad();
 
     class SceneFade;
+    class ItemHost;
     std::unique_ptr<SceneFade> m_fade;
+    std::unique_ptr<ItemHost> m_itemHost;  // this scene as the inventory's and detail window's host
     std::unique_ptr<ParentSceneScript> m_parentScript;
     std::unique_ptr<GameSceneScript> m_gameScript;
     std::shared_ptr<engine::InstanceLoad> m_answerLoad;
     bool m_answerDone = false;  // the answer pages' load has ended (or there are none)
     int m_menuReturn = Menu::MENU_RETURN_NON;
     std::shared_ptr<int> m_alive = std::make_shared<int>(0);
+    bool m_clearEnd = false;
+    int m_infoNo = 0;  // the information text shown (0: none), for tests
 };
-
-void RegisterGameMainScene();

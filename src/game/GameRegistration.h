@@ -1,4 +1,4 @@
-// Registers the game scene's components and its automation conditions and commands.
+// The game layer's component classes and automation words, registered in one list.
 #pragma once
 
 void RegisterGameComponents();

@@ -3,4 +3,7 @@
 
 #include "game/ItemObject.h"
 
-class ItemDetailObject : public ItemObject {};
+class ItemDetailObject : public ItemObject {
+public:
+    static void Register();
+};

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/Object.h"
+#include "engine/Registry.h"
 #include "engine/ui/Button.h"
-#include "game/ItemListGameHost.h"
 #include "game/ItemListHost.h"
 #include "game/ItemListObject.h"
 #include "shell/ParentScene.h"
@@ -46,11 +46,6 @@ constexpr RebuildRow kRebuild[] = {
 }  // namespace
 
 void ItemList::Start() { Collect(); }
-
-void ItemList::SetScene(GameMainScene* scene) {
-    m_gameHost = scene ? std::make_unique<ItemListGameHost>(scene) : nullptr;
-    SetScene(m_gameHost.get());
-}
 
 void ItemList::Collect() {
     // The game scene may add items before this object's first frame.
@@ -204,4 +199,25 @@ void ItemList::KetteiSe() {
 }
 void ItemList::CursorSe() {
     if (ParentScene* s = m_scene ? m_scene->GetItemSceneBase() : nullptr) s->CursorSePlay();
+}
+
+void ItemList::Register() {
+    engine::Registry::Get()
+        .Register<ItemList>("ItemList")
+        .Field("selectImage", &ItemList::m_selectImage)
+        .Field("rightButton", &ItemList::m_rightButton)
+        .Field("leftButton", &ItemList::m_leftButton)
+        .Field("listImage", &ItemList::m_listImage)
+        .State("m_page", &ItemList::m_page)
+        .State("m_selectId", &ItemList::m_selectId)
+        .State("m_itemCount", &ItemList::m_itemCount)
+        .State("ITEM_LIST_MAX", &ItemList::ITEM_LIST_MAX)
+        .Op("OnListClick", &ItemList::OnListClick)
+        .Op("OnLRButtonClick", [](ItemList& l, int left) { l.OnLRButtonClick(left != 0); })
+        .Op("NextPage", &ItemList::NextPage)
+        .Op("PrevPage", &ItemList::PrevPage)
+        .Op("Reset", &ItemList::Reset)
+        // Automation and test scenes: give or take an item by number.
+        .Op("AddItemList", &ItemList::AddItemList)
+        .Op("DeleteItemList", &ItemList::DeleteItemList);
 }

@@ -10,16 +10,15 @@
 namespace engine {
 class Object;
 }
-class GameMainScene;
 class ItemListHost;
 class ItemListObject;
 
 class ItemList : public engine::Component {
 public:
+    static void Register();
     void Start() override;
 
     void SetScene(ItemListHost* scene) { m_scene = scene; }
-    void SetScene(GameMainScene* scene);
     int GetSelectId() const { return m_selectId; }
 
     void AddItemList(int itemId);
@@ -55,8 +54,6 @@ public:
     std::vector<ItemListObject*> m_listObject;
     int ITEM_LIST_MAX = 4;
     int m_page = 0;
-    int m_selectId = -1;
-    int m_itemCount = 0;  // state for automation: m_listId's size
 
 private:
     void Collect();
@@ -65,6 +62,7 @@ private:
     void KetteiSe();
     void CursorSe();
     ItemListHost* m_scene = nullptr;
-    std::unique_ptr<ItemListHost> m_gameHost;
     bool m_collected = false;
+    int m_selectId = -1;
+    int m_itemCount = 0;  // state for automation: m_listId's size
 };

@@ -3,4 +3,7 @@
 
 #include "game/ItemObject.h"
 
-class ItemListObject : public ItemObject {};
+class ItemListObject : public ItemObject {
+public:
+    static void Register();
+};

@@ -5,6 +5,7 @@
 #include "engine/Assets.h"
 #include "engine/Engine.h"
 #include "engine/Object.h"
+#include "engine/Registry.h"
 #include "engine/text/Text.h"
 #include "game/Answer.h"
 #include "game/DetailWindow.h"
@@ -86,4 +87,24 @@ void ItemListTestHost::ShowAnswer() {
 
 void ItemListTestHost::HideAnswer() {
     if (m_answerRoot) m_answerRoot->SetActive(false);
+}
+
+void ItemListTestHost::Register() {
+    engine::Registry::Get()
+        .Register<ItemListTestHost>("ItemListTestHost")
+        .Base("ParentScene")
+        .Field("itemList", &ItemListTestHost::m_itemList)
+        .Field("detailWindow", &ItemListTestHost::m_detailWindow)
+        .Field("answer", &ItemListTestHost::m_answer)
+        .Field("answerRoot", &ItemListTestHost::m_answerRoot)
+        .Field("infoText", &ItemListTestHost::m_infoText)
+        .State("m_phase", &ItemListTestHost::m_phase)
+        .State("m_saveRequests", &ItemListTestHost::m_saveRequests)
+        .Op("GiveAll", &ItemListTestHost::GiveAll)
+        .Op("Give", &ItemListTestHost::SetItemList)
+        .Op("Take", &ItemListTestHost::UnsetItemList)
+        .Op("OpenDetail", &ItemListTestHost::OpenDetail)
+        .Op("ShowAnswer", &ItemListTestHost::ShowAnswer)
+        .Op("HideAnswer", &ItemListTestHost::HideAnswer)
+        .Op("SetFlag", [](ItemListTestHost&, int flag) { GlobalData::SetFlag(GlobalData::FLAG_ID(flag)); });
 }

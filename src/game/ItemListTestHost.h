@@ -20,6 +20,7 @@ class ItemList;
 
 class ItemListTestHost : public ParentScene, public ItemListHost {
 public:
+    static void Register();
     void Start() override;
     void Update(float dt) override;
 

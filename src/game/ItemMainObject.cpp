@@ -17,5 +17,7 @@ void ItemMainObject::PlaySe(const SoundClip& clip) {
 }
 
 void ItemMainObject::Register() {
-    engine::Registry::Get().Register<ItemMainObject>("ItemMainObject").Op("OnClick", [](ItemMainObject& i, int) { i.OnClick(); }, false);
+    engine::Registry::Get()
+        .Register<ItemMainObject>("ItemMainObject")
+        .Op("OnClick", &ItemMainObject::OnClick);
 }

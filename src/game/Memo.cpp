@@ -15,7 +15,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "game/MemoDraw.h"
-#include "game/MemoEvent.h"
 #include "shell/ParentScene.h"
 #include "shell/QueTouch.h"
 #include "state/GlobalData.h"
@@ -458,7 +457,7 @@ void Memo::StepSnapshot() {
     m_renderMemo = 0;
 }
 
-void RegisterMemo() {
+void Memo::Register() {
     engine::Registry::Get()
         .Register<Memo>("Memo")
         .Field("m_image", &Memo::m_image)

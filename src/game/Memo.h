@@ -9,6 +9,7 @@
 
 #include "engine/Component.h"
 #include "engine/Math.h"
+#include "game/MemoEvent.h"
 
 namespace engine {
 class Animator;
@@ -21,11 +22,11 @@ class Text;
 struct PointerEvent;
 }  // namespace engine
 
-class MemoEvent;
 class ParentScene;
 
-class Memo : public engine::Component {
+class Memo : public engine::Component, public MemoPointerTarget {
 public:
+    static void Register();
     static constexpr int MEMO_MAX = 10;
     static constexpr int UNDO_MAX = 10;
     static constexpr int AD_TIME_MAX = 40;
@@ -50,7 +51,7 @@ public:
     void OnSetColor(int no);
     void OnSaveFileNo(int no);
     void OnAlphaChange();
-    void OnPointerDown(const engine::PointerEvent& data);
+    void OnPointerDown(const engine::PointerEvent& data) override;
     void SelectOff();
     // The back key: closes an open selector, else the pad (as its close button), and answers true;
     // while a question, a video or a snapshot runs it only answers true. False when the pad is
@@ -96,7 +97,6 @@ public:
     engine::Text* m_alphaText = nullptr;
 
     // State.
-    int m_renderMemo = 0;
     bool m_touchFlag = false;
     int m_touchId = 0;
     engine::Vec2 m_touchPos;
@@ -112,7 +112,6 @@ public:
     engine::Color m_setColor{0, 0, 0, 1};
     int m_setDot = 0;
     int m_phase = 0;
-    float m_timer = 0;
 
 private:
     void Upload();
@@ -131,6 +130,6 @@ private:
     int m_adSecond = 0;  // whole seconds of the countdown shown last
     int m_width = 0, m_height = 0;  // the canvas in pixels (the blank page's size)
     ColorArray m_empty;
+    int m_renderMemo = 0;
+    float m_timer = 0;
 };
-
-void RegisterMemo();

@@ -1,7 +1,6 @@
 #include "game/MemoEvent.h"
 
 #include "engine/Registry.h"
-#include "game/Memo.h"
 
 unsigned MemoEvent::PointerEvents() const { return EventTrigger::PointerEvents() | engine::PointerEventType::Down; }
 
@@ -10,6 +9,4 @@ void MemoEvent::OnPointer(engine::PointerEventType type, const engine::PointerEv
     if (type == engine::PointerEventType::Down && m_object) m_object->OnPointerDown(e);
 }
 
-void RegisterMemoEvent() {
-    engine::Registry::Get().Register<MemoEvent>("MemoEvent").Base("EventTrigger").Field("m_object", &MemoEvent::m_object);
-}
+void MemoEvent::Register() { engine::Registry::Get().Register<MemoEvent>("MemoEvent").Base("EventTrigger"); }

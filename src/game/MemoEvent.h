@@ -3,15 +3,21 @@
 
 #include "engine/ui/EventTrigger.h"
 
-class Memo;
+// What the canvas tells the pad (Memo): a finger or the mouse went down on it.
+class MemoPointerTarget {
+public:
+    virtual void OnPointerDown(const engine::PointerEvent& data) = 0;
+
+protected:
+    ~MemoPointerTarget() = default;
+};
 
 class MemoEvent : public engine::EventTrigger {
 public:
+    static void Register();
     unsigned PointerEvents() const override;
     void OnPointer(engine::PointerEventType type, const engine::PointerEvent& e) override;
-    void SetItemObject(Memo* obj) { m_object = obj; }
+    void SetItemObject(MemoPointerTarget* obj) { m_object = obj; }
 
-    Memo* m_object = nullptr;
+    MemoPointerTarget* m_object = nullptr;  // the pad hands itself over when it starts
 };
-
-void RegisterMemoEvent();

@@ -65,7 +65,7 @@ void MemoTestScene::Update(float) {
     }
 }
 
-void RegisterMemoTestScene() {
+void MemoTestScene::Register() {
     engine::Registry::Get()
         .Register<MemoTestScene>("MemoTestScene")
         .Base("ParentScene")

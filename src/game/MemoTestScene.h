@@ -9,6 +9,7 @@ class Memo;
 
 class MemoTestScene : public ParentScene {
 public:
+    static void Register();
     void Start() override;
     void Update(float dt) override;
 
@@ -21,10 +22,8 @@ public:
     int m_memoSaveNo = 0;
     bool m_saveGameData = false;
     bool m_saveMemoData = false;
-    int m_slotsLoaded = 0;  // slot files that held a picture
 
 private:
     void DeferredSave();
+    int m_slotsLoaded = 0;  // slot files that held a picture
 };
-
-void RegisterMemoTestScene();

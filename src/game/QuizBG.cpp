@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "game/ItemMainObject.h"
 #include "shell/GlobalDataDefine.h"
+#include "shell/ScreenText.h"
 #include "state/GlobalData.h"
 
 void QuizBG::Start() { BuildItemData(); }
@@ -51,9 +52,7 @@ void QuizBG::SetDrawObject(engine::Object* obj) {
     if (auto* image = obj->GetComponent<engine::Image>()) image->m_color.a = 1;
 }
 
-void QuizBG::SetActive(engine::Object* obj, bool on) {
-    if (obj) obj->SetActive(on);
-}
+void QuizBG::SetActive(engine::Object* obj, bool on) { screens::SetActive(obj, on); }
 
 bool QuizBG::IsFlag(int flag) {
     return flag >= 0 && flag < GlobalData::FLAG_MAX && GlobalData::IsFlag(GlobalData::FLAG_ID(flag));

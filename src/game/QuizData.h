@@ -4,32 +4,30 @@
 
 #include <vector>
 
-#include "engine/Component.h"
+#include "game/QuizViews.h"
 
 class QuizBG;
 class RoomHost;
 
-class QuizData : public engine::Component {
+class QuizData : public QuizViews {
 public:
     static void Register();
-
     void Start() override;
     void OnDestroy() override;
 
     // Registers the scene with every view, then shows the stored view.
-    void SetScene(RoomHost* scene);
-    void ChangeBG(int no);
-    void OnLRButtonClick(bool left);
-    void OnBackButtonClick();
+    void SetScene(RoomHost* scene) override;
+    void ChangeBG(int no) override;
+    void OnLRButtonClick(bool left) override;
+    void OnBackButtonClick() override;
 
-    int GetBgNo() const { return m_bgNo; }
+    int GetBgNo() const override { return m_bgNo; }
     QuizBG* GetBG(int no) const;  // view no (1..70), nullptr when there is none
 
     std::vector<QuizBG*> m_bgList;
     RoomHost* m_scene = nullptr;
-    int m_bgNo = 0;
 
 private:
     void BuildList();
+    int m_bgNo = 0;
 };
-

@@ -20,7 +20,7 @@ void WarpScroll::Update(float) {
     if (m_moreBelow) m_moreBelow->SetActive(MoreBelow());
 }
 
-void RegisterWarpScroll() {
+void WarpScroll::Register() {
     engine::Registry::Get()
         .Register<WarpScroll>("WarpScroll")
         .Field("moreBelow", &WarpScroll::m_moreBelow)

@@ -10,13 +10,13 @@ class Object;
 
 class WarpScroll : public engine::Component {
 public:
+    static void Register();
     void Update(float dt) override;
     void PosReset() { m_posReset = 1; }
     // Whether the list reaches below the visible area at its current position.
     bool MoreBelow() const;
 
+private:
     int m_posReset = 0;
     engine::Object* m_moreBelow = nullptr;  // the sign that the list scrolls on
 };
-
-void RegisterWarpScroll();

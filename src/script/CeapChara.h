@@ -12,9 +12,9 @@ class Image;
 
 class CeapChara : public QueScriptChara {
 public:
+    static void Register();
     std::vector<engine::Image*> m_image;  // faded pictures; empty: every picture below the root
     float m_alpha = 1;
-    float m_cAlpha = 1;
     float m_alphaTime = 0;
     float m_alphaTimeMax = 0;
     float m_alphaWaitTimeMax = 0;
@@ -26,4 +26,5 @@ public:
 
 private:
     void ApplyAlpha(float a);
+    float m_cAlpha = 1;
 };

@@ -1,17 +1,10 @@
 #include "script/QueScript.h"
-#include "script/ScriptAutomation.h"
 
 #include "engine/Assets.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/Registry.h"
-#include "script/QueScriptChara.h"
-#include "script/QueScriptSelectButton.h"
-#include "script/QueText.h"
-#include "script/ScriptNamePlate.h"
-#include "script/ScriptSkipToggle.h"
-#include "script/ScriptTestScene.h"
 
 namespace {
 // A script that jumps back without ever waiting would run for ever inside one frame; after this
@@ -433,13 +426,7 @@ QueScript::Run QueScript::RunFunction(int32_t funcNo, const std::vector<int32_t>
 
 // ---------------------------------------------------------------- registration
 
-void RegisterScriptComponents() {
-    RegisterScriptAutomation();
-    RegisterQueText();
-    RegisterSelectButton();
-    RegisterCharaComponents();
-    RegisterNamePlate();
-    RegisterSkipToggle();
+void QueScript::Register() {
     engine::Registry::Get()
         .Register<QueScript>("QueScript")
         .Field("charaNode", &QueScript::m_charaNode)
@@ -458,5 +445,4 @@ void RegisterScriptComponents() {
         .Op("OnSelectButtonClick", &QueScript::OnSelectButtonClick)
         .Op("StartScript", &QueScript::StartScript)
         .Op("AllClear", &QueScript::AllClear);
-    RegisterScriptTestScene();
 }

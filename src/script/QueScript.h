@@ -42,6 +42,7 @@ public:
     // The string-table column of the language the scene plays in ("EN", "JA", "NL " ...).
     using LanguageSource = std::function<std::string()>;
 
+    static void Register();
     QueScript();
     ~QueScript() override;
 
@@ -63,7 +64,6 @@ public:
 
     // --- interpreter state ---
     IScriptFade* m_bwoiNode = nullptr;
-    bool m_stop = true;
     bool m_wait = false;
     bool m_textSkip = false;
     bool m_bwoiFlag = false;
@@ -172,7 +172,5 @@ private:
     IScriptTextView* m_textView = nullptr;
     IScriptSelectButton* m_selectView = nullptr;
     bool m_viewsResolved = false;
+    bool m_stop = true;
 };
-
-// Registers QueScript with the component registry.
-void RegisterScriptComponents();

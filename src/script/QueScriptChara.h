@@ -16,6 +16,7 @@ class Object;
 
 class QueScriptChara : public engine::Component, public IScriptChara {
 public:
+    static void Register();
     using CHARA_FACE = QueScriptTypes::CHARA_FACE;
     // Frames during which an animation just fired counts as running, whatever the animator says.
     static constexpr int kAnimFrames = 10;
@@ -23,7 +24,6 @@ public:
     std::vector<engine::Object*> m_face;  // slot i: the object of face i + 1
     engine::Object* m_rect = nullptr;
     float m_pos[3] = {0, 0, 0};
-    int m_animTime = 0;
 
     void SetVisible(bool visible) override;
     void SetX(float x) override;
@@ -47,6 +47,5 @@ protected:
     void Init();
     engine::Animator* GetAnimator() const;
     bool m_init = false;
+    int m_animTime = 0;
 };
-
-void RegisterCharaComponents();

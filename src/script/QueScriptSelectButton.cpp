@@ -52,7 +52,7 @@ void QueScriptSelectButton::Update(float) {
     if (m_script) m_script->OnSelectButtonClick(no);
 }
 
-void RegisterSelectButton() {
+void QueScriptSelectButton::Register() {
     engine::Registry::Get()
         .Register<QueScriptSelectButton>("QueScriptSelectButton")
         .Field("buttonText", &QueScriptSelectButton::m_buttonText)

@@ -16,10 +16,9 @@ class Text;
 
 class QueScriptSelectButton : public engine::Component, public IScriptSelectButton {
 public:
+    static void Register();
     std::vector<engine::Text*> m_buttonText;  // captions in button order; button i reports i
     QueScript* m_script = nullptr;
-    int m_selectNo = -1;
-    bool m_animWait = false;
 
     void SetScript(QueScript* script) override { m_script = script; }
     void StartButton(const std::vector<std::string>& text) override;
@@ -30,6 +29,6 @@ public:
 
 private:
     engine::Animator* GetAnimator() const;
+    int m_selectNo = -1;
+    bool m_animWait = false;
 };
-
-void RegisterSelectButton();

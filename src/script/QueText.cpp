@@ -336,7 +336,7 @@ bool QueText::OnClick() {
     return false;
 }
 
-void RegisterQueText() {
+void QueText::Register() {
     engine::Registry::Get()
         .Register<QueText>("QueText")
         .Field("mainText", &QueText::m_mainText)

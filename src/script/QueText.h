@@ -15,6 +15,7 @@ class Text;
 
 class QueText : public engine::Component, public IScriptTextView {
 public:
+    static void Register();
     struct RubyData {
         std::string text;  // the reading
         int line = 0;      // source line while parsing, then display line
@@ -38,12 +39,10 @@ public:
     std::vector<RubyData> m_rubyData;
     std::vector<std::u32string> m_text;      // display lines, self-contained markup
     std::vector<std::u32string> m_richText;  // tags open at the typing position
-    float m_timer = 0;
     float m_textTimer = 0.05f;
     int m_drawLine = 0;
     int m_writeLine = 0;
     int m_drawCount = 0;
-    int m_drawRuby = 0;
 
     void Init();
     void SetText(const std::string& text) override;
@@ -65,6 +64,6 @@ public:
 private:
     int VisibleLines() const { return int(m_mainText.size()); }
     void Show(engine::Text* t, const std::string& s);
+    float m_timer = 0;
+    int m_drawRuby = 0;
 };
-
-void RegisterQueText();

@@ -40,4 +40,4 @@ Step TapThroughScript(const std::vector<std::string>& args, Driver& driver, std:
 
 }  // namespace
 
-void RegisterScriptAutomation() { engine::automation::RegisterCommand("tap-through-script", TapThroughScript); }
+void RegisterScriptAutomation() { engine::automation::RegisterCommand("tap-through-script [S]", TapThroughScript); }

@@ -11,7 +11,7 @@ void ScriptNamePlate::SetName(const std::string& name) {
     if (m_plate) m_plate->SetActive(!name.empty());
 }
 
-void RegisterNamePlate() {
+void ScriptNamePlate::Register() {
     engine::Registry::Get()
         .Register<ScriptNamePlate>("ScriptNamePlate")
         .Field("text", &ScriptNamePlate::m_text)

@@ -14,6 +14,7 @@ class Text;
 
 class ScriptNamePlate : public engine::Component, public IScriptNamePlate {
 public:
+    static void Register();
     engine::Text* m_text = nullptr;     // default: the Text on this object
     engine::Object* m_plate = nullptr;  // optional: hidden while the name is empty
 
@@ -23,5 +24,3 @@ public:
 private:
     std::string m_name;
 };
-
-void RegisterNamePlate();

@@ -14,7 +14,7 @@ void ScriptSkipToggle::Set(bool on) {
     if (changed && m_onChanged) m_onChanged(on);
 }
 
-void RegisterSkipToggle() {
+void ScriptSkipToggle::Register() {
     engine::Registry::Get()
         .Register<ScriptSkipToggle>("ScriptSkipToggle")
         .Field("mark", &ScriptSkipToggle::m_mark)

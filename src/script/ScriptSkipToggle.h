@@ -12,7 +12,7 @@ class Object;
 
 class ScriptSkipToggle : public engine::Component {
 public:
-    bool m_on = false;
+    static void Register();
     engine::Object* m_mark = nullptr;  // shown while on
     std::function<void(bool on)> m_onChanged;
 
@@ -21,6 +21,7 @@ public:
     void Set(bool on);
     bool IsOn() const { return m_on; }
     void Awake() override;
-};
 
-void RegisterSkipToggle();
+private:
+    bool m_on = false;
+};

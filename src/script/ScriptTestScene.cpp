@@ -117,7 +117,7 @@ void ScriptTestScene::FireBg101Trigger(const std::string& trigger) {
     if (auto* a = bg ? bg->GetComponent<engine::Animator>() : nullptr) a->SetTrigger(trigger);
 }
 
-void RegisterScriptTestScene() {
+void ScriptTestScene::Register() {
     engine::Registry::Get()
         .Register<ScriptTestScene>("ScriptTestScene")
         .Field("script", &ScriptTestScene::m_script)

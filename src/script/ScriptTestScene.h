@@ -20,6 +20,7 @@ class ScriptSkipToggle;
 
 class ScriptTestScene : public engine::Component, public ScriptSceneHost, public GameScriptHost {
 public:
+    static void Register();
     enum Phase { LOAD_PHASE = 0, RUN_PHASE = 1, END_PHASE = 2 };
 
     ScriptTestScene();
@@ -72,5 +73,3 @@ private:
     std::unique_ptr<ParentSceneScript> m_parent;
     std::unique_ptr<GameSceneScript> m_game;
 };
-
-void RegisterScriptTestScene();

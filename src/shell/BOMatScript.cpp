@@ -1,6 +1,7 @@
 #include "shell/BOMatScript.h"
 
 #include "engine/Object.h"
+#include "engine/Registry.h"
 #include "engine/ui/Image.h"
 
 void BOMatScript::Awake() {
@@ -41,4 +42,16 @@ void BOMatScript::Update(float dt) {
         if (m_in && m_alpha <= 0) m_sprite->m_raycastTarget = false;
         m_sprite->m_color.a = m_alpha;
     }
+}
+
+void BOMatScript::Register() {
+    engine::Registry::Get()
+        .Register<BOMatScript>("BOMatScript")
+        .State("m_alpha", &BOMatScript::m_alpha)
+        .State("m_in", &BOMatScript::m_in)
+        .State("m_timer", &BOMatScript::m_timer)
+        .State("m_timeMax", &BOMatScript::m_timeMax)
+        .Op("BlackOut", [](BOMatScript& b, int ms) { b.BlackOut(float(ms) / 1000); })
+        .Op("WhiteOut", [](BOMatScript& b, int ms) { b.WhiteOut(float(ms) / 1000); })
+        .Op("In", [](BOMatScript& b, int ms) { b.In(float(ms) / 1000); });
 }

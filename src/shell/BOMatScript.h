@@ -10,6 +10,7 @@ class Image;
 
 class BOMatScript : public engine::Component {
 public:
+    static void Register();
     void Awake() override;
     void Start() override;
     void Update(float dt) override;
@@ -23,8 +24,10 @@ public:
     bool SwallowsInput() const;
 
     engine::Image* m_sprite = nullptr;
+    float m_alpha = 1;
+
+private:
+    bool m_in = false;
     float m_timeMax = 0;
     float m_timer = 0;
-    float m_alpha = 1;
-    bool m_in = false;
 };

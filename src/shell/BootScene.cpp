@@ -1,5 +1,6 @@
 #include "shell/BootScene.h"
 
+#include "engine/Registry.h"
 #include "state/GlobalData.h"
 
 void BootScene::Start() {
@@ -56,4 +57,8 @@ void BootScene::Update(float) {
         break;
     default: break;
     }
+}
+
+void BootScene::Register() {
+    engine::Registry::Get().Register<BootScene>("BootScene").Base("ParentScene").State("m_phase", &BootScene::m_phase);
 }

@@ -6,6 +6,7 @@
 
 class BootScene : public ParentScene {
 public:
+    static void Register();
     enum BOOT_SCENE_PHASE : int {
         BOOT_SCENE_INIT_PHASE = 0,
         BOOT_SCENE_LOAD_WAIT_PHASE = 1,

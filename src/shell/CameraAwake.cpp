@@ -3,6 +3,7 @@
 #include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/Object.h"
+#include "engine/Registry.h"
 #include "shell/QueTouch.h"
 
 engine::Camera* CameraAwake::m_mainCamera = nullptr;
@@ -69,3 +70,5 @@ void CameraAwake::SetOrthographicSize() {
     auto* cam = GetObject()->GetComponent<engine::Camera>();
     if (cam && m_mainCamera && cam != m_mainCamera) cam->m_orthographicSize = m_mainCamera->m_orthographicSize;
 }
+
+void CameraAwake::Register() { engine::Registry::Get().Register<CameraAwake>("CameraAwake"); }

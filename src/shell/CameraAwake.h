@@ -10,6 +10,7 @@ class Camera;
 
 class CameraAwake : public engine::Component {
 public:
+    static void Register();
     ~CameraAwake() override;
     void Awake() override;
     void OnDestroy() override;

@@ -2,7 +2,6 @@
 
 #include "engine/Registry.h"
 #include "engine/ui/ScrollRect.h"
-#include "shell/CreditScene.h"
 
 using engine::PointerEventType;
 
@@ -29,7 +28,7 @@ void CreditListTouchEvent::OnPointer(PointerEventType type, const engine::Pointe
     EventTrigger::OnPointer(type, e);
 }
 
-void RegisterCreditListTouchEvent() {
+void CreditListTouchEvent::Register() {
     engine::Registry::Get()
         .Register<CreditListTouchEvent>("CreditListTouchEvent")
         .Base("EventTrigger")

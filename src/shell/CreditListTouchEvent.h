@@ -8,20 +8,26 @@ namespace engine {
 class ScrollRect;
 }
 
-class CreditScene;
+// What an entry tells the screen that holds it (the credits controller).
+class CreditLinkListener {
+public:
+    virtual void OnLinkClick(int no) = 0;
+
+protected:
+    ~CreditLinkListener() = default;
+};
 
 class CreditListTouchEvent : public engine::EventTrigger {
 public:
+    static void Register();
     unsigned PointerEvents() const override;
     void OnPointer(engine::PointerEventType type, const engine::PointerEvent& e) override;
 
-    void SetCreditScene(CreditScene* scene) { m_scene = scene; }
+    void SetCreditScene(CreditLinkListener* scene) { m_scene = scene; }
     void SetScrollRect(engine::ScrollRect* scroll) { m_mainScroll = scroll; }
     void SetNo(int no) { m_no = no; }
 
     int m_no = 0;
     engine::ScrollRect* m_mainScroll = nullptr;
-    CreditScene* m_scene = nullptr;
+    CreditLinkListener* m_scene = nullptr;
 };
-
-void RegisterCreditListTouchEvent();

@@ -25,7 +25,7 @@ void CreditScene::Start() {
         char id[24];
         std::snprintf(id, sizeof id, "ST_CREDIT_LINK%02d", int(i));
         if (engine::Object* o = entry->GetObject())
-            if (auto* label = o->GetComponentInChildren<engine::Text>(true)) screens::SetTextId(label, id);
+            if (auto* label = o->GetComponentInChildren<engine::Text>(true)) SetText(label, id);
     }
     SetText("PresentedText", "ST_CREDIT001");
     SetText("ImageText", "ST_CREDIT002");
@@ -42,7 +42,7 @@ void CreditScene::Start() {
     SetText("SoftwareText", "ST_CREDIT008");
     m_phase = CREDIT_SCENE_BI_WAIT_PHASE;
     SetLoadingVisible(false);
-    BWIn(0.5f);
+    BWIn(FADE_TIME);
 }
 
 void CreditScene::Update(float) {
@@ -52,7 +52,7 @@ void CreditScene::Update(float) {
         break;
     case CREDIT_SCENE_BUTTON_WAIT_PHASE:
         if (m_backClick) {
-            BlackOut(0.5f);
+            BlackOut(FADE_TIME);
             m_phase = CREDIT_SCENE_EXIT_BO_WAIT_PHASE;
         }
         break;
@@ -77,7 +77,7 @@ void CreditScene::OnLinkClick(int no) {
         engine::platform::OpenURL(std::string(config::CREDIT_LINK_URLS[size_t(no)]));
 }
 
-void RegisterCreditScene() {
+void CreditScene::Register() {
     engine::Registry::Get()
         .Register<CreditScene>("CreditScene")
         .Base("ParentScene")

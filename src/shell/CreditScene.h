@@ -4,13 +4,12 @@
 
 #include <vector>
 
+#include "shell/CreditListTouchEvent.h"
 #include "shell/ParentScene.h"
 
 namespace engine {
 class ScrollRect;
 }
-
-class CreditListTouchEvent;
 
 enum CREDIT_LINK_ID : int {
     CREDIT_LINK_QUENBROOK_ID = 0,
@@ -19,8 +18,9 @@ enum CREDIT_LINK_ID : int {
     CREDIT_LINK_ASSET_PROVIDER_22_ID = 22,
 };
 
-class CreditScene : public ParentScene {
+class CreditScene : public ParentScene, public CreditLinkListener {
 public:
+    static void Register();
     enum CREDIT_SCENE_PHASE : int {
         CREDIT_SCENE_BI_WAIT_PHASE = 0,
         CREDIT_SCENE_BUTTON_WAIT_PHASE = 10,
@@ -31,14 +31,14 @@ public:
     void Update(float dt) override;
 
     void OnBackClick();
-    void OnLinkClick(int no);
+    void OnLinkClick(int no) override;
     // Back to the title, as the back button.
     void OnBackKey() override { OnBackClick(); }
 
-    int m_phase = CREDIT_SCENE_BI_WAIT_PHASE;
-    bool m_backClick = false;
     std::vector<CreditListTouchEvent*> m_touchEvent;
     engine::ScrollRect* m_mainScroll = nullptr;
-};
 
-void RegisterCreditScene();
+private:
+    int m_phase = CREDIT_SCENE_BI_WAIT_PHASE;
+    bool m_backClick = false;
+};

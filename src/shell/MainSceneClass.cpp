@@ -4,6 +4,7 @@
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
+#include "engine/Registry.h"
 #include "engine/Renderer.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
@@ -11,8 +12,9 @@
 #include "shell/BOMatScript.h"
 #include "shell/CameraAwake.h"
 #include "shell/EngineSound.h"
-#include "shell/ParentScene.h"
+#include "shell/BackKeyTarget.h"
 #include "shell/PurposeWindow.h"
+#include "shell/ScreenText.h"
 #include "shell/SoundList.h"
 #include "shell/UiAccess.h"
 
@@ -78,7 +80,7 @@ void MainSceneClass::RouteBackKey() {
     if (m_bo && m_bo->SwallowsInput()) return;
     engine::Scene* scene = e->GetWorld().FindScene(m_scene);
     engine::Object* holder = scene ? scene->Find(m_scene) : nullptr;
-    if (ParentScene* controller = holder ? holder->GetComponent<ParentScene>() : nullptr) controller->OnBackKey();
+    if (BackKeyTarget* controller = holder ? holder->GetComponent<BackKeyTarget>() : nullptr) controller->OnBackKey();
 }
 
 void MainSceneClass::LateUpdate(float dt) { m_channels.StepFade(dt); }
@@ -115,7 +117,7 @@ void MainSceneClass::SetLoadingVisible(bool visible) {
     if (m_loadingAnim) m_loadingAnim->SetActive(visible);
 }
 
-void MainSceneClass::SetDebugText(const std::string& text) { shell::SetUiText(m_debugText, text); }
+void MainSceneClass::SetDebugText(const std::string& text) { screens::SetText(m_debugText, text); }
 
 void MainSceneClass::SetDebugTextActive(bool active) {
     if (m_debugText && m_debugTextObject) m_debugTextObject->SetActive(active);
@@ -179,4 +181,19 @@ void MainSceneClass::LoadSoundList(const std::string& name) {
 void MainSceneClass::SetSoundList(SoundList* list) {
     m_soundList = list;
     m_channels.SetExtraLists(list ? &list->m_lists : nullptr);
+}
+
+void MainSceneClass::Register() {
+    engine::Registry::Get()
+        .Register<MainSceneClass>("MainSceneClass")
+        .Field("SCREEN_WIDTH", &MainSceneClass::SCREEN_WIDTH)
+        .Field("SCREEN_HEIGHT", &MainSceneClass::SCREEN_HEIGHT)
+        .Field("bgmFiles", &MainSceneClass::m_bgmFiles)
+        .Field("seFiles", &MainSceneClass::m_seFiles)
+        .Field("soundFile", &MainSceneClass::m_soundFile)
+        .Field("mixer", &MainSceneClass::m_mixerObject)
+        .State("m_scene", &MainSceneClass::m_scene)
+        .State("m_nextScene", &MainSceneClass::m_nextScene)
+        .State("m_switchCount", &MainSceneClass::m_switchCount)
+        .Op("SetRelease", &MainSceneClass::SetRelease);
 }

@@ -23,6 +23,7 @@ class SoundList;
 
 class MainSceneClass : public engine::Component {
 public:
+    static void Register();
     MainSceneClass();
     ~MainSceneClass() override;
 

@@ -31,12 +31,12 @@ void Menu::Start() {
 }
 
 void Menu::ChaneText() {
-    for (size_t i = 0; i < m_changeText.size() && i < 10; ++i) screens::SetTextId(m_changeText[i], kChangeTextIds[i]);
+    for (size_t i = 0; i < m_changeText.size() && i < 10; ++i) ParentScene::SetText(m_changeText[i], kChangeTextIds[i]);
     for (size_t i = 0; i < m_infoText.size(); ++i) {
         if (i + 1 == m_infoText.size())
-            screens::SetTextId(m_infoText[i], "ST_MENU019");
+            ParentScene::SetText(m_infoText[i], "ST_MENU019");
         else
-            screens::SetTextId(m_infoText[i], Numbered("ST_MENU0", int(i) + 11));
+            ParentScene::SetText(m_infoText[i], Numbered("ST_MENU0", int(i) + 11));
     }
     SetFpsText();
     SetStoryText();
@@ -261,10 +261,10 @@ void Menu::ShowMarks(engine::Object* on, engine::Object* off, bool value) {
     screens::SetActive(off, !value);
 }
 
-void Menu::SetFpsText() { screens::SetTextId(m_fpsText, Numbered("ST_MENU0", GlobalData::GetFps() + 15)); }
+void Menu::SetFpsText() { ParentScene::SetText(m_fpsText, Numbered("ST_MENU0", GlobalData::GetFps() + 15)); }
 
 void Menu::SetStoryText() {
-    screens::SetTextId(m_storyText, GlobalData::IsScriptSkip() ? "ST_MENU029" : "ST_MENU028");
+    ParentScene::SetText(m_storyText, GlobalData::IsScriptSkip() ? "ST_MENU029" : "ST_MENU028");
 }
 
 void Menu::TakeSettings() {
@@ -315,7 +315,7 @@ void Menu::Cancel() {
     if (m_scene) m_scene->CancelSePlay();
 }
 
-void RegisterMenu() {
+void Menu::Register() {
     engine::Registry::Get()
         .Register<Menu>("Menu")
         .Field("bg", &Menu::m_bg)

@@ -23,6 +23,7 @@ public:
 
 class Menu : public engine::Component {
 public:
+    static void Register();
     enum MENU_RETURN : int {
         MENU_RETURN_NON = 0,
         MENU_RETURN_RETURN = 1,
@@ -77,10 +78,7 @@ public:
 
     // The settings as last saved or shown.
     bool m_bgm = true, m_se = true, m_voice = false, m_script = false;
-    int m_fps = 1;
-    int m_ret = MENU_RETURN_NON;
     ParentScene* m_scene = nullptr;
-    float m_timer = 0;
     int m_adSecond = 0;  // whole seconds of the count-down already shown
     int m_answerNo = 0;
     int m_phase = MENU_WAIT_PHASE;
@@ -98,6 +96,7 @@ private:
     void AnswerStart();
     void Confirm();
     void Cancel();
+    int m_fps = 1;
+    int m_ret = MENU_RETURN_NON;
+    float m_timer = 0;
 };
-
-void RegisterMenu();

@@ -3,13 +3,16 @@
 #include <algorithm>
 
 #include "config/Ads.h"
+#include "config/Config.h"
 #include "engine/Object.h"
 #include "engine/Platform.h"
+#include "engine/Registry.h"
 #include "engine/World.h"
 #include "shell/BOMatScript.h"
 #include "shell/MainSceneClass.h"
 #include "shell/MyBannerBase.h"
 #include "shell/PurposeWindow.h"
+#include "shell/ScreenText.h"
 #include "shell/UiAccess.h"
 #include "state/GlobalData.h"
 #include "state/QueFile.h"
@@ -242,5 +245,11 @@ void ParentScene::SetText(const std::string& nodeName, const std::string& textId
     if (engine::Text* t = shell::FindText(o)) SetText(t, textId);
 }
 void ParentScene::SetText(engine::Text* text, const std::string& textId) {
-    shell::SetUiText(text, GlobalData::GetStringData(textId));
+    screens::SetText(text, GlobalData::GetStringData(textId));
+}
+
+void ParentScene::Register() {
+    engine::Registry::Get()
+        .Register<ParentScene>("ParentScene")
+        .Field("sounds", &ParentScene::m_sounds);
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "shell/BackKeyTarget.h"
 #include "shell/GlobalDataDefine.h"
 #include "shell/SoundChannels.h"
 
@@ -40,8 +41,9 @@ enum SCENE_NO : int {
     HELP_SCENE_ID = 5,
 };
 
-class ParentScene : public engine::Component {
+class ParentScene : public engine::Component, public BackKeyTarget {
 public:
+    static void Register();
     enum BGM_NO : int { BGM_TITLE = 0 };
 
     static constexpr QUE_PLATFORM g_Platform = QUE_PLATFORM_ANDROID;
@@ -134,7 +136,7 @@ public:
     // -1 while opening, waiting or closing (and before any dialog); then 0 or 1. 1 without a dialog.
     int GetWindowSelectButton() const;
 
-    // Texts by string identifier.
+    // Texts by string identifier (nothing for a missing object or element).
     static void SetText(const std::string& nodeName, const std::string& textId);
     static void SetText(engine::Text* text, const std::string& textId);
 
@@ -143,7 +145,7 @@ public:
     // The back key (Escape, the phone's back key) reached this scene: no dialog is open and the
     // fade layer lets taps through (the root controller sees to that). A scene closes its open
     // panel, else does what the back key means there; the base does nothing.
-    virtual void OnBackKey() {}
+    void OnBackKey() override {}
 
     // Whether the shared objects were all found.
     bool HasSharedObjects() const { return m_main_scene != nullptr; }

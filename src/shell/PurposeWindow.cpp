@@ -1,7 +1,9 @@
 #include "shell/PurposeWindow.h"
 
 #include "engine/Object.h"
+#include "engine/Registry.h"
 #include "shell/QueTouch.h"
+#include "shell/ScreenText.h"
 #include "shell/UiAccess.h"
 
 void PurposeWindow::Start() { FindParts(); }
@@ -26,8 +28,8 @@ void PurposeWindow::StartWindow(const std::string& text, int buttonNum, const st
     m_buttonNum = buttonNum;
     if (m_button2) m_button2->SetActive(buttonNum == 2);
     if (buttonNum == 2)
-        for (size_t i = 0; i < 2 && i < buttonText.size(); ++i) shell::SetUiText(m_button2Text[i], buttonText[i]);
-    shell::SetUiText(m_text, text);
+        for (size_t i = 0; i < 2 && i < buttonText.size(); ++i) screens::SetText(m_button2Text[i], buttonText[i]);
+    screens::SetText(m_text, text);
     m_select = 0;
     m_status = PURPOSE_STATUS_START_ANIM;
     shell::AnimSetBool(m_anim, "Start", true);
@@ -78,4 +80,15 @@ void PurposeWindow::Update(float) {
         if (shell::AnimStateName(m_anim) != EXIT_STATE) m_status = PURPOSE_STATUS_NON_INIT;
         break;
     }
+}
+
+void PurposeWindow::Register() {
+    engine::Registry::Get()
+        .Register<PurposeWindow>("PurposeWindow")
+        .State("m_status", &PurposeWindow::m_status)
+        .State("m_select", &PurposeWindow::m_select)
+        .State("m_buttonNum", &PurposeWindow::m_buttonNum)
+        .Op("OnClickButton0", &PurposeWindow::OnClickButton0)
+        .Op("OnClickButton1", &PurposeWindow::OnClickButton1)
+        .Op("OnClickButton", &PurposeWindow::OnClickButton);
 }

@@ -16,6 +16,7 @@ class Text;
 
 class PurposeWindow : public engine::Component {
 public:
+    static void Register();
     enum PURPOSE_STATUS : int {
         PURPOSE_STATUS_NON_INIT = 0,
         PURPOSE_STATUS_START_ANIM = 1,

@@ -5,6 +5,7 @@
 
 #include "engine/Log.h"
 #include "engine/Object.h"
+#include "engine/Registry.h"
 #include "engine/Scene.h"
 #include "engine/SceneData.h"
 #include "engine/ui/Image.h"
@@ -94,4 +95,18 @@ void QueNumberImage::Update(float) {
         if (!obj->ActiveSelf()) break;
         if (auto* img = obj->GetComponent<engine::Image>(); img && img->m_color.a != m_alpha) img->m_color.a = m_alpha;
     }
+}
+
+void QueNumberImage::Register() {
+    engine::Registry::Get()
+        .Register<QueNumberImage>("QueNumberImage")
+        .Field("numberTemplate", &QueNumberImage::m_numberTemplate)
+        .Field("maxDigits", &QueNumberImage::m_maxDigits)
+        .Field("align", &QueNumberImage::m_Align)
+        .Field("space", &QueNumberImage::m_space)
+        .Field("zero", &QueNumberImage::m_Zero)
+        .Field("widthUnify", &QueNumberImage::m_widthUnify)
+        .Field("alpha", &QueNumberImage::m_alpha)
+        .State("m_number", &QueNumberImage::m_number)
+        .Op("SetNumber", &QueNumberImage::SetNumberOp);
 }

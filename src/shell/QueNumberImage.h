@@ -12,6 +12,7 @@ class Object;
 
 class QueNumberImage : public engine::Component {
 public:
+    static void Register();
     enum QueNumberImageClassDefine : int {
         QUE_NUMBER_IMAGE_ALIGN_LEF = 0,
         QUE_NUMBER_IMAGE_ALIGN_CENTER = 1,
@@ -35,8 +36,10 @@ public:
 
     float m_maxWidth = 0;
     int m_maxNum = 0;
-    int m_number = 0;
     bool m_init = false;
     std::vector<engine::Object*> m_numObjList;
     std::vector<engine::Object*> m_numTemplateList;
+
+private:
+    int m_number = 0;
 };

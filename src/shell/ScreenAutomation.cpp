@@ -8,6 +8,7 @@
 #include "engine/Platform.h"
 #include "engine/World.h"
 #include "engine/text/Text.h"
+#include "shell/MainSceneClass.h"
 
 namespace {
 // A graphic the player can see at that point: not see-through, not an empty text, not masked away.
@@ -47,11 +48,31 @@ bool Within(const engine::Object* o, const engine::Object* root) {
         if (o == root) return true;
     return false;
 }
+
+// "nextscene NAME": the root controller switches to that scene, as a scene controller's
+// NextScene would (test scenes such as the memo test scene have no way in from the title).
+engine::automation::Step NextSceneCommand(const std::vector<std::string>& args, engine::automation::Driver&,
+                                          std::string& message) {
+    if (args.size() != 1) {
+        message = "nextscene wants one scene name";
+        return engine::automation::Step::Error;
+    }
+    engine::World* w = engine::World::Current();
+    engine::Object* cam = w ? w->FindIncludingInactive("MainSceneCamera") : nullptr;
+    MainSceneClass* root = cam ? cam->GetComponent<MainSceneClass>() : nullptr;
+    if (!root) {
+        message = "nextscene: no root controller (start from the scene Main)";
+        return engine::automation::Step::Error;
+    }
+    root->NextScene(args[0]);
+    return engine::automation::Step::Done;
+}
 }  // namespace
 
 void RegisterScreenAutomation() {
+    engine::automation::RegisterCommand("nextscene NAME", NextSceneCommand);
     using Args = std::vector<std::string>;
-    engine::automation::RegisterCondition("nofile", [](const Args& a, std::string& error) -> std::optional<bool> {
+    engine::automation::RegisterCondition("nofile NAME", [](const Args& a, std::string& error) -> std::optional<bool> {
         if (a.size() != 1 || a[0].find('/') != std::string::npos || a[0].find("..") != std::string::npos) {
             error = "nofile wants one plain file name of the data folder";
             return std::nullopt;
@@ -59,16 +80,12 @@ void RegisterScreenAutomation() {
         std::error_code ec;
         return !std::filesystem::exists(engine::platform::DataDir() + a[0], ec);
     });
-    engine::automation::RegisterCondition("nourl", [](const Args& a, std::string& error) -> std::optional<bool> {
-        if (a.size() != 1) {
-            error = "nourl wants one text";
-            return std::nullopt;
-        }
+    engine::automation::RegisterCondition("nourl \"…\"", [](const Args& a, std::string&) -> std::optional<bool> {
         for (const std::string& url : engine::platform::OpenedURLs())
             if (url.find(a[0]) != std::string::npos) return false;
         return true;
     });
-    engine::automation::RegisterCondition("ontop", [](const Args& a, std::string& error) -> std::optional<bool> {
+    engine::automation::RegisterCondition("ontop PATH", [](const Args& a, std::string& error) -> std::optional<bool> {
         if (a.size() != 1) {
             error = "ontop wants one object path";
             return std::nullopt;
@@ -86,7 +103,7 @@ void RegisterScreenAutomation() {
             nullptr);
         return Within(top, target);
     });
-    engine::automation::RegisterCondition("inview", [](const Args& a, std::string& error) -> std::optional<bool> {
+    engine::automation::RegisterCondition("inview PATH", [](const Args& a, std::string& error) -> std::optional<bool> {
         if (a.size() != 1) {
             error = "inview wants one object path";
             return std::nullopt;

@@ -4,7 +4,6 @@
 #include "engine/Object.h"
 #include "engine/World.h"
 #include "engine/text/Text.h"
-#include "state/GlobalData.h"
 
 namespace screens {
 
@@ -19,10 +18,6 @@ void SetText(engine::Text* text, const std::string& value) {
 
 void SetText(engine::Object* obj, const std::string& value) {
     if (obj) SetText(obj->GetComponent<engine::Text>(), value);
-}
-
-void SetTextId(engine::Text* text, std::string_view textId) {
-    SetText(text, GlobalData::GetStringData(textId));
 }
 
 std::string GetText(const engine::Text* text) { return text ? text->GetText() : std::string(); }

@@ -1,5 +1,5 @@
-// Small helpers of the title, menu and credits screens: captions by string identifier, showing
-// and hiding referenced objects, caption tints.
+// Small helpers of the scene controllers and screens: captions, showing and hiding referenced
+// objects, caption tints. Captions by string identifier are ParentScene::SetText.
 #pragma once
 
 #include <string>
@@ -20,7 +20,6 @@ engine::Object* FindObject(std::string_view nameOrPath);
 // Captions; nothing for a null element or object, or an object without a text element.
 void SetText(engine::Text* text, const std::string& value);
 void SetText(engine::Object* obj, const std::string& value);
-void SetTextId(engine::Text* text, std::string_view textId);
 std::string GetText(const engine::Text* text);
 
 // Shows or hides the object of a component (nothing for null).

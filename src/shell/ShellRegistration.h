@@ -1,4 +1,4 @@
-// Registration of the shell's components with their editor fields, state fields and operations.
+// The shell's component classes and automation words, registered in one list.
 #pragma once
 
 void RegisterShellComponents();

@@ -9,6 +9,7 @@
 
 class SoundList : public engine::Component {
 public:
+    static void Register();
     void Awake() override;
     // Clip files below assets/, decoded when the object wakes.
     std::vector<std::string> m_bgmFiles;

@@ -14,4 +14,6 @@ void StringText::Apply() {
     if (auto* t = GetObject()->GetComponent<engine::Text>()) t->SetText(GlobalData::GetStringData(m_id));
 }
 
-void RegisterStringText() { engine::Registry::Get().Register<StringText>("StringText").Field("id", &StringText::m_id); }
+void StringText::Register() {
+    engine::Registry::Get().Register<StringText>("StringText").Field("id", &StringText::m_id);
+}

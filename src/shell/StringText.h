@@ -8,6 +8,7 @@
 
 class StringText : public engine::Component {
 public:
+    static void Register();
     void Start() override { Apply(); }
     void Update(float) override;
     void Apply();
@@ -17,5 +18,3 @@ public:
 private:
     int m_generation = -1;
 };
-
-void RegisterStringText();

@@ -38,19 +38,19 @@ void TitleScene::ChangeSetLang() {
     for (size_t i = 0; i < 7; ++i) {
         if (i == 5) {
             if (!DeviceIsJapanese())
-                screens::SetTextId(At(m_btnText, 5), GlobalData::IsLangChange() ? "ST_TITLE012" : "ST_TITLE011");
+                SetText(At(m_btnText, 5), GlobalData::IsLangChange() ? "ST_TITLE012" : "ST_TITLE011");
             continue;
         }
-        screens::SetTextId(At(m_btnText, i), ids[i]);
+        SetText(At(m_btnText, i), ids[i]);
     }
-    screens::SetTextId(At(m_DLText, 0), "ST_TITLE026");
-    screens::SetTextId(At(m_DLText, 2), "ST_TITLE029");
+    SetText(At(m_DLText, 0), "ST_TITLE026");
+    SetText(At(m_DLText, 2), "ST_TITLE029");
     for (size_t i = 0; i < m_otherText.size(); ++i)
-        screens::SetTextId(m_otherText[i], i == 6 ? std::string("ST_TITLE100") : "ST_TITLE0" + std::to_string(i + 13));
+        SetText(m_otherText[i], i == 6 ? std::string("ST_TITLE100") : "ST_TITLE0" + std::to_string(i + 13));
     for (size_t i = 0; i < m_otherNoText1.size(); ++i)
-        screens::SetTextId(m_otherNoText1[i], "ST_TITLE_NO00" + std::to_string(i + 1));
+        SetText(m_otherNoText1[i], "ST_TITLE_NO00" + std::to_string(i + 1));
     for (size_t i = 0; i < m_otherNoText2.size(); ++i)
-        screens::SetTextId(m_otherNoText2[i], "ST_TITLE_NO00" + std::to_string(i + 1));
+        SetText(m_otherNoText2[i], "ST_TITLE_NO00" + std::to_string(i + 1));
 }
 
 void TitleScene::Update(float) {
@@ -58,7 +58,7 @@ void TitleScene::Update(float) {
     case 1:
         SetLoadingVisible(false);
         if (!IsBGMPlay()) BGMPlay(BGM_TITLE);
-        BWIn(0.5f);
+        BWIn(FADE_TIME);
         if (!m_otherMat || !m_otherMat->ActiveSelf()) StartLogo();
         BannerStart();
         MyBannerStart();
@@ -83,7 +83,7 @@ void TitleScene::Update(float) {
         } else if (answer == 0) {
             GlobalData::ResetSaveData();
             m_phase = TITLE_SCENE_EXIT_BO_WAIT_PHASE;
-            BlackOut(0.5f);
+            BlackOut(FADE_TIME);
         }
         break;
     }
@@ -92,7 +92,7 @@ void TitleScene::Update(float) {
         // buttons and "no" starts the game without voices.
         const int answer = GetWindowSelectButton();
         if (answer == 1) {
-            BlackOut(0.5f);
+            BlackOut(FADE_TIME);
             m_phase = TITLE_SCENE_EXIT_BO_WAIT_PHASE;
         } else if (answer == 0) {
             m_phase = TITLE_SCENE_BUTTON_WAIT_PHASE;
@@ -148,7 +148,7 @@ void TitleScene::ButtonClick(int buttonNo) {
         StartYNWindow(std::string(kFirstVoiceOffer) + "\n" + GlobalData::GetStringData("ST_TITLE032"));
         m_phase = TITLE_SCENE_VOICE_LOAD_START_WAIT_PHASE;
     } else {
-        BlackOut(0.5f);
+        BlackOut(FADE_TIME);
         m_phase = TITLE_SCENE_EXIT_BO_WAIT_PHASE;
     }
 }
@@ -234,7 +234,7 @@ void TitleScene::StartLogo() {
     if (m_anim) m_anim->SetTrigger("Start");
 }
 
-void RegisterTitleScene() {
+void TitleScene::Register() {
     engine::Registry::Get()
         .Register<TitleScene>("TitleScene")
         .Base("ParentScene")

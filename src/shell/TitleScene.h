@@ -16,6 +16,7 @@ class Menu;
 
 class TitleScene : public ParentScene {
 public:
+    static void Register();
     enum TITLE_SCENE_PHASE : int {
         TITLE_SCENE_LOAD_WAIT_PHASE = 0,
         TITLE_SCENE_BUTTON_WAIT_PHASE = 10,
@@ -61,9 +62,7 @@ public:
     std::vector<engine::Text*> m_DLText;
     engine::Object* m_DLBg = nullptr;
 
-    bool m_animStart = false;
     int m_phase = TITLE_SCENE_LOAD_WAIT_PHASE;
-    int m_btnNo = 0;
     // The voice download's state.
     int m_loadCnt = 0;
     float m_loadProg = 0;
@@ -73,6 +72,6 @@ public:
 private:
     void StartLogo();
     engine::Text* ButtonCaption(int no) const;
+    bool m_animStart = false;
+    int m_btnNo = 0;
 };
-
-void RegisterTitleScene();

@@ -8,9 +8,6 @@
 namespace shell {
 
 engine::Text* FindText(const engine::Object* obj) { return obj ? obj->GetComponent<engine::Text>() : nullptr; }
-void SetUiText(engine::Text* text, const std::string& value) {
-    if (text) text->SetText(value);
-}
 engine::Object* TextObject(engine::Text* text) { return text ? text->GetObject() : nullptr; }
 
 engine::Animator* FindAnimator(const engine::Object* obj) { return obj ? obj->GetComponent<engine::Animator>() : nullptr; }

@@ -12,7 +12,6 @@ class Text;
 namespace shell {
 
 engine::Text* FindText(const engine::Object* obj);
-void SetUiText(engine::Text* text, const std::string& value);
 engine::Object* TextObject(engine::Text* text);
 
 engine::Animator* FindAnimator(const engine::Object* obj);

@@ -16,6 +16,11 @@
 namespace {
 
 std::atomic<uint64_t> g_ticket{0};
+std::atomic<int> g_running{0};  // threads started and not ended
+
+void Ended() {
+    if (g_running.fetch_sub(1, std::memory_order_acq_rel) == 1) g_running.notify_all();
+}
 // Held by worker threads only, around the final rename, so the newest write of a path stays.
 std::mutex g_commitMutex;
 std::unordered_map<std::string, uint64_t> g_committed;
@@ -55,6 +60,11 @@ std::string QueFile::JoinPath(const std::string& folder, const std::string& file
 }
 
 uint64_t QueFile::NextWriteTicket() { return ++g_ticket; }
+
+void QueFile::WaitIdle() {
+    for (int n = g_running.load(std::memory_order_acquire); n != 0; n = g_running.load(std::memory_order_acquire))
+        g_running.wait(n, std::memory_order_acquire);
+}
 
 bool QueFile::WriteWholeFile(const std::string& path, std::span<const uint8_t> data, uint64_t ticket) {
     const std::string temp = path + ".tmp";
@@ -118,18 +128,22 @@ void QueFile::StartWrite(const std::string& path, Bytes data) {
     m_job->m_path = path;
     m_job->m_data = std::move(data);
     uint64_t ticket = NextWriteTicket();
+    g_running.fetch_add(1, std::memory_order_acq_rel);
     std::thread([job = m_job, ticket] {
         WriteWholeFile(job->m_path, *job->m_data, ticket);
         job->m_end.store(true, std::memory_order_release);
+        Ended();
     }).detach();
 }
 
 void QueFile::StartRead(const std::string& path) {
     m_job = std::make_shared<Job>();
     m_job->m_path = path;
+    g_running.fetch_add(1, std::memory_order_acq_rel);
     std::thread([job = m_job] {
         job->m_data = ReadWholeFile(job->m_path);
         job->m_end.store(true, std::memory_order_release);
+        Ended();
     }).detach();
 }
 

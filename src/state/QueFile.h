@@ -41,6 +41,9 @@ public:
     static uint64_t NextWriteTicket();
 
     static std::string JoinPath(const std::string& folder, const std::string& fileName);
+    // Blocks until every read and write started so far has ended (tests step frames with it, so
+    // that what they see does not depend on how fast the disk is).
+    static void WaitIdle();
 
 private:
     // Shared with the thread, which is never joined: a dropped worker's thread finishes on its

@@ -50,6 +50,27 @@ TEST_F(Assets, TextLoadCompletesInALaterFrameNeverInsideTheCall) {
     EXPECT_EQ(op->Text(), "hello world");
 }
 
+// Catalog entries name files below the asset folder, absolute files, or files that the build makes
+// ("@build/...", below the folder of generated files).
+TEST(AssetCatalog, EntriesResolveBelowTheAssetOrTheGeneratedFolder) {
+    struct Case {
+        const char* entry;
+        const char* generatedDir;
+        std::string path;
+    } cases[] = {
+        {"text/hello.txt", "/gen", "/assets/text/hello.txt"},
+        {"/abs/file.json", "/gen", "/abs/file.json"},
+        {"@build/scripts/adv1.bin", "/gen", "/gen/scripts/adv1.bin"},
+        {"@build/scripts/adv1.bin", "/gen/", "/gen/scripts/adv1.bin"},
+        {"@build/scripts/adv1.bin", "", ""},  // no such folder: the address has no file
+    };
+    for (const Case& c : cases) {
+        engine::Assets assets("/assets", c.generatedDir);
+        assets.SetCatalogEntry("a", c.entry);
+        EXPECT_EQ(assets.PathOf("a"), c.path) << c.entry << " with '" << c.generatedDir << "'";
+    }
+}
+
 TEST_F(Assets, MissingAddressOrFileFailsLaterWithALogLine) {
     for (const char* addr : {"nowhere", "gone"}) {
         auto op = m_engine->GetAssets().LoadText(addr);

@@ -27,7 +27,10 @@ struct Seen {
 class EventTriggerTest : public ::testing::Test {
 protected:
     EventTriggerTest() : pointer(e) {
-        Registry::Get().Register<Counter>("TestCounter").Op("Add", &Counter::Add);
+        // Once a process: every test builds the fixture.
+        static const bool registered =
+            (Registry::Get().Register<Counter>("TestCounter").Op("Add", &Counter::Add), true);
+        (void)registered;
         Object* root = e.GetWorld().CreateScene("Test")->CreateRoot("Pad");
         root->SetSize({400, 400});
         root->AddComponent<Image>();

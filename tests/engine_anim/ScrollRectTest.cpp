@@ -26,7 +26,10 @@ struct ClickCounter : Component {
 class ScrollRectTest : public ::testing::Test {
 protected:
     ScrollRectTest() : pointer(e) {
-        Registry::Get().Register<ClickCounter>("TestClickCounter").Op("Hit", &ClickCounter::Hit);
+        // Once a process: every test builds the fixture.
+        static const bool registered =
+            (Registry::Get().Register<ClickCounter>("TestClickCounter").Op("Hit", &ClickCounter::Hit), true);
+        (void)registered;
         Object* root = e.GetWorld().CreateScene("Test")->CreateRoot("List");
         root->SetSize({300, 400});
         root->AddComponent<Image>()->m_color = {0.1f, 0.1f, 0.1f, 1};

@@ -13,7 +13,7 @@ cmake --install "$build" --prefix "$prefix" >"$tmp/install.log" || { cat "$tmp/i
 
 share=$prefix/share
 for f in bin/lockbox share/lockbox/assets/catalog.json share/lockbox/assets/scenes/Main.json \
-         share/lockbox/assets/strings/string.json share/lockbox/assets/scripts/adv1.bin \
+         share/lockbox/generated/strings/string.json share/lockbox/generated/scripts/adv1.bin \
          "share/applications/$app.desktop" "share/metainfo/$app.metainfo.xml" \
          "share/icons/hicolor/scalable/apps/$app.svg" share/doc/lockbox/THIRD-PARTY-NOTICES.md; do
   [ -f "$prefix/$f" ] || fail "missing $f"

@@ -4,11 +4,12 @@
 #include <filesystem>
 #include <initializer_list>
 #include <string>
-#include <thread>
 #include <unistd.h>
 #include <vector>
 
 #include <gtest/gtest.h>
+
+#include "../support/SettledFrame.h"
 
 #include "app/Registration.h"
 #include "engine/Engine.h"
@@ -143,10 +144,7 @@ protected:
         m_engine = std::make_unique<engine::Engine>(options);
         G::ClearStringTables();
         ASSERT_TRUE(m_engine->Scenes().LoadRootScene("ItemsTest"));
-        for (int i = 0; i < 2000 && (!Host() || Host()->m_phase != 2); ++i) {
-            m_engine->Frame();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
+        for (int i = 0; i < 2000 && (!Host() || Host()->m_phase != 2); ++i) test::SettledFrame(*m_engine);
         ASSERT_TRUE(Host() && Host()->m_phase == 2);
         list = Get<ItemList>("ItemList");
         window = Get<DetailWindow>("DetailWindow");

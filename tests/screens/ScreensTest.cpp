@@ -3,10 +3,11 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <thread>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
+
+#include "../support/SettledFrame.h"
 
 #include "engine/Engine.h"
 #include "engine/Object.h"
@@ -17,7 +18,6 @@
 #include "engine/ui/EventTrigger.h"
 #include "shell/CreditScene.h"
 #include "shell/Menu.h"
-#include "shell/ScreenRegistration.h"
 #include "shell/ShellRegistration.h"
 #include "shell/TitleScene.h"
 #include "state/GlobalData.h"
@@ -31,8 +31,7 @@ protected:
         static bool registered = false;
         if (!registered) {
             engine::RegisterEngineComponents();
-            RegisterShellComponents();  // the scene base the screens build on
-            RegisterScreenComponents();
+            RegisterShellComponents();
             registered = true;
         }
         m_dir = fs::temp_directory_path() / ("lockbox_screens_" + std::to_string(::getpid()));
@@ -48,10 +47,7 @@ protected:
         m_engine = std::make_unique<engine::Engine>(options);
         GlobalData::ClearStringTables();
         GlobalData::Init();
-        for (int i = 0; i < 1000 && !GlobalData::IsLoad(); ++i) {
-            m_engine->Frame();
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
+        for (int i = 0; i < 1000 && !GlobalData::IsLoad(); ++i) test::SettledFrame(*m_engine);
     }
     void TearDown() override {
         m_engine.reset();
@@ -82,10 +78,7 @@ protected:
     }
     // Waits for the file worker to finish writing.
     bool WaitForSave() {
-        for (int i = 0; i < 200 && !SaveExists(); ++i) {
-            Frames(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
+        for (int i = 0; i < 200 && !SaveExists(); ++i) test::SettledFrame(*m_engine);
         return SaveExists();
     }
 

@@ -18,11 +18,12 @@ std::string ReadFile(const std::string& path) {
 }
 const std::string kSample = std::string(LOCKBOX_SOURCE_DIR) + "/assets/scripts/src/sample.txt";
 
-TEST(ScriptCompiler, SampleCompilesToWhatIsCommitted) {
+// The command-line compiler that the build runs writes what the library makes.
+TEST(ScriptCompiler, SampleCompilesToWhatTheBuildMade) {
     ScriptCompileResult r = CompileScriptSource(ReadFile(kSample), "sample.txt");
     ASSERT_TRUE(r.ok) << (r.errors.empty() ? "" : r.errors[0]);
-    EXPECT_EQ(r.words, ReadFile(std::string(LOCKBOX_SOURCE_DIR) + "/assets/scripts/sample.bin"));
-    EXPECT_EQ(r.grid, ReadFile(std::string(LOCKBOX_SOURCE_DIR) + "/assets/scripts/sample.json"));
+    EXPECT_EQ(r.words, ReadFile(LOCKBOX_GENERATED_DIR "/scripts/sample.bin"));
+    EXPECT_EQ(r.grid, ReadFile(LOCKBOX_GENERATED_DIR "/scripts/sample.json"));
 }
 
 TEST(ScriptCompiler, GridHasEveryLanguageAndFillsFromEnglish) {

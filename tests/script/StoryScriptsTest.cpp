@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "ScriptTestSupport.h"
+#include "engine/Assets.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
@@ -28,11 +29,12 @@ std::string ReadFile(const std::string& path) {
     return s.str();
 }
 
-// The file behind a catalog address, empty when the address is missing.
+// The file behind a catalog address, as the game finds it; empty when the address is missing.
 std::string ReadAddress(const std::string& address) {
-    static const nlohmann::json catalog = nlohmann::json::parse(ReadFile(kAssets + "catalog.json"));
-    if (!catalog.contains(address)) return {};
-    return ReadFile(kAssets + catalog[address].get<std::string>());
+    static engine::Assets assets(kAssets, LOCKBOX_GENERATED_DIR);
+    static const bool loaded = assets.LoadCatalog();
+    std::string path = loaded ? assets.PathOf(address) : std::string();
+    return path.empty() ? std::string() : ReadFile(path);
 }
 
 // How a script must leave the screen: black where the game fades in (or leaves) after it,

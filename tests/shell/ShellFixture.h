@@ -2,14 +2,14 @@
 // optionally loaded, and the game state reset between tests.
 #pragma once
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
-#include <thread>
 
 #include <gtest/gtest.h>
+
+#include "../support/SettledFrame.h"
 
 #include "app/Registration.h"
 #include "engine/Engine.h"
@@ -49,14 +49,14 @@ protected:
     void Frames(int n) {
         for (int i = 0; i < n; ++i) m_engine->Frame();
     }
-    // Runs frames until pred holds (at most 'limit' frames); false when it never did. Loads finish
-    // on worker threads in real time, so each frame also gives them a millisecond.
+    // Runs frames until pred holds (at most 'limit' frames); false when it never did. After each
+    // frame the workers finish what they were given, so the count of frames does not depend on
+    // how fast they are.
     template <class F>
     bool Until(F pred, int limit = 3000) {
         for (int i = 0; i < limit; ++i) {
             if (pred()) return true;
-            m_engine->Frame();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            test::SettledFrame(*m_engine);
         }
         return pred();
     }

@@ -87,6 +87,22 @@ TEST_F(QueFileTest, ReadsMissingEmptyAndWrittenFiles) {
     EXPECT_EQ(*other.GetData(), block);
 }
 
+// Scene tests step frames with WaitIdle: every read and write started before it has ended after
+// it, dropped workers included.
+TEST_F(QueFileTest, WaitIdleReturnsWhenEveryStartedOperationHasEnded) {
+    std::vector<QueFile> files(6);
+    for (size_t i = 0; i < files.size(); ++i) {
+        const std::string name = "f" + std::to_string(i % 3) + ".bin";
+        if (i < 3) files[i].SaveFileData(name, Pattern(size_t(1) << 16, uint8_t(i)));
+        else files[i].LoadFileData("nothing" + std::to_string(i) + ".bin");
+    }
+    { QueFile dropped; dropped.SaveFileData("dropped.bin", Pattern(37, 1)); }
+    QueFile::WaitIdle();
+    for (const QueFile& f : files) EXPECT_TRUE(f.IsEnd());
+    EXPECT_EQ(QueFile::ReadWholeFile(m_dir / "dropped.bin"), Pattern(37, 1));
+    QueFile::WaitIdle();  // nothing running: returns at once
+}
+
 TEST_F(QueFileTest, CacheFolderPair) {
     Bytes b = Pattern(1000, 3);
     QueFile w;

@@ -11,8 +11,8 @@ namespace {
 
 TEST(StringContent, CompiledTableServesEveryLanguage) {
     engine::SetLogEcho(false);
-    std::ifstream in(LOCKBOX_SOURCE_DIR "/assets/strings/string.json");
-    ASSERT_TRUE(in) << "the build compiles assets/strings/string.json";
+    std::ifstream in(LOCKBOX_GENERATED_DIR "/strings/string.json");
+    ASSERT_TRUE(in) << "the build compiles " LOCKBOX_GENERATED_DIR "/strings/string.json";
     std::stringstream text;
     text << in.rdbuf();
     auto grid = QueJsonFile::FromText(text.str());

@@ -360,13 +360,17 @@ void AnimatorParameter::SetInteger(int value) {
     if (Animator* a = Target()) a->SetInteger(m_parameter, value);
 }
 
-void RegisterAnimComponents() {
-    Registry& r = Registry::Get();
-    r.Register<Animator>("Animator")
+void Animator::Register() {
+    Registry::Get()
+        .Register<Animator>("Animator")
         .Field("controller", &Animator::m_controller)
         .State("state", &Animator::m_stateName)
         .State("normalizedTime", &Animator::m_normalizedTime);
-    r.Register<AnimatorParameter>("AnimatorParameter")
+}
+
+void AnimatorParameter::Register() {
+    Registry::Get()
+        .Register<AnimatorParameter>("AnimatorParameter")
         .Field("animator", &AnimatorParameter::m_animator)
         .Field("parameter", &AnimatorParameter::m_parameter)
         .Op("Trigger", &AnimatorParameter::Trigger)

@@ -22,6 +22,7 @@ struct AnimatorStateInfo {
 
 class Animator : public Component {
 public:
+    static void Register();
     Animator();
     ~Animator() override;
 
@@ -62,11 +63,11 @@ public:
     void Play(const std::string& stateName, int layer = -1, float normalizedTime = 0);
 
     std::string m_controller;  // editor field: asset address of the controller file
+
+private:
     // State mirrored for automation: layer 0's state and normalised time.
     std::string m_stateName;
     float m_normalizedTime = 0;
-
-private:
     struct LayerRun {
         int state = -1;
         float time = 0;      // seconds in the state (scaled by speed)
@@ -105,6 +106,7 @@ private:
 // A no-code way to drive an animator parameter from a button or event binding.
 class AnimatorParameter : public Component {
 public:
+    static void Register();
     void Trigger();
     void SetBool(int on);
     void ToggleBool();
@@ -115,7 +117,5 @@ public:
 private:
     Animator* Target();
 };
-
-void RegisterAnimComponents();
 
 }  // namespace engine

@@ -190,7 +190,7 @@ void AudioSource::LateUpdate(float) {
     Refresh();
 }
 
-void RegisterAudioComponents() {
+void AudioSource::Register() {
     Registry::Get()
         .Register<AudioSource>("AudioSource")
         .Field("clip", &AudioSource::m_clip)

@@ -15,6 +15,7 @@ class AudioSystem;
 
 class AudioSource : public Component {
 public:
+    static void Register();
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
@@ -89,8 +90,5 @@ private:
     float m_fadeFrom = 0, m_fadeTo = 0, m_fadeSeconds = 0;
     double m_fadeStart = 0;
 };
-
-// Registers AudioSource with its fields and operations.
-void RegisterAudioComponents();
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Object.h"
+#include "engine/Registry.h"
 #include "engine/text/Text.h"
 
 namespace engine {
@@ -29,6 +30,15 @@ void RubyAnchor::Place() {
     Vec2 p = base->LocalPosition();
     self->SetLocalPosition({p.x + (x0 + x1) / 2 * bs.x + (pivot.x - 0.5f) * size.x,
                             p.y + lineTopY + m_gap + pivot.y * size.y});
+}
+
+void RubyAnchor::Register() {
+    Registry::Get()
+        .Register<RubyAnchor>("RubyAnchor")
+        .Field("base", &RubyAnchor::m_base)
+        .Field("start", &RubyAnchor::m_start)
+        .Field("end", &RubyAnchor::m_end)
+        .Field("gap", &RubyAnchor::m_gap);
 }
 
 }  // namespace engine

@@ -10,6 +10,7 @@ class Text;
 
 class RubyAnchor : public Component {
 public:
+    static void Register();
     void LateUpdate(float dt) override { Place(); }
     void Start() override { Place(); }
     void Place();

@@ -9,7 +9,6 @@
 #include "engine/Registry.h"
 #include "engine/Renderer.h"
 #include "engine/text/GlyphAtlas.h"
-#include "engine/text/RubyAnchor.h"
 
 namespace engine {
 
@@ -216,7 +215,7 @@ void Text::Draw(Renderer& r) {
     }
 }
 
-void RegisterTextComponents() {
+void Text::Register() {
     Registry::Get()
         .Register<Text>("Text")
         .Field("text", &Text::m_text)
@@ -231,12 +230,6 @@ void RegisterTextComponents() {
         .Field("richText", &Text::m_richText)
         .Field("language", &Text::m_language)
         .Field("raycastTarget", &Text::m_raycastTarget);
-    Registry::Get()
-        .Register<RubyAnchor>("RubyAnchor")
-        .Field("base", &RubyAnchor::m_base)
-        .Field("start", &RubyAnchor::m_start)
-        .Field("end", &RubyAnchor::m_end)
-        .Field("gap", &RubyAnchor::m_gap);
 }
 
 }  // namespace engine

@@ -22,6 +22,7 @@ enum class FontStyle : int { Normal = 0, Bold = 1, Italic = 2, BoldAndItalic = 3
 
 class Text : public Graphic {
 public:
+    static void Register();
     Text();
     ~Text() override;
 
@@ -81,7 +82,5 @@ private:
     std::vector<std::vector<int>> m_indices;
 };
 
-// Registers "Text" and "RubyAnchor" with their editor fields.
-void RegisterTextComponents();
 
 }  // namespace engine

@@ -44,24 +44,38 @@ void DragMover::OnPointer(PointerEventType type, const PointerEvent& e) {
     }
 }
 
-void RegisterBehaviourComponents() {
-    Registry& r = Registry::Get();
-    r.Register<ActiveSwitch>("ActiveSwitch")
+void ActiveSwitch::Register() {
+    Registry::Get()
+        .Register<ActiveSwitch>("ActiveSwitch")
         .Field("target", &ActiveSwitch::m_target)
         .Op("Show", &ActiveSwitch::Show)
         .Op("Hide", &ActiveSwitch::Hide)
         .Op("Toggle", &ActiveSwitch::Toggle);
-    r.Register<SpriteCycler>("SpriteCycler")
+}
+
+void SpriteCycler::Register() {
+    Registry::Get()
+        .Register<SpriteCycler>("SpriteCycler")
         .Field("image", &SpriteCycler::m_image)
         .Field("sprites", &SpriteCycler::m_sprites)
         .Field("index", &SpriteCycler::m_index)
         .Op("Next", &SpriteCycler::Next)
         .Op("Select", &SpriteCycler::Select);
-    r.Register<TabGroup>("TabGroup")
+}
+
+void TabGroup::Register() {
+    Registry::Get()
+        .Register<TabGroup>("TabGroup")
         .Field("pages", &TabGroup::m_pages)
         .Field("index", &TabGroup::m_index)
         .Op("Select", &TabGroup::Select);
-    r.Register<DragMover>("DragMover").State("drags", &DragMover::m_drags).State("dragging", &DragMover::m_dragging);
+}
+
+void DragMover::Register() {
+    Registry::Get()
+        .Register<DragMover>("DragMover")
+        .State("drags", &DragMover::m_drags)
+        .State("dragging", &DragMover::m_dragging);
 }
 
 }  // namespace engine

@@ -17,6 +17,7 @@ class Object;
 // Shows, hides or toggles a target object (itself when none is set).
 class ActiveSwitch : public Component {
 public:
+    static void Register();
     void Show();
     void Hide();
     void Toggle();
@@ -26,6 +27,7 @@ public:
 // Steps an image through a list of sprites.
 class SpriteCycler : public Component {
 public:
+    static void Register();
     void Next();
     void Select(int index);
     Image* m_image = nullptr;  // default: the image on the same object
@@ -36,6 +38,7 @@ public:
 // Shows one page of a list and hides the others (tabs, wizard steps).
 class TabGroup : public Component {
 public:
+    static void Register();
     void Start() override { Select(m_index); }
     void Select(int index);
     std::vector<Object*> m_pages;
@@ -45,14 +48,15 @@ public:
 // Moves its object with the pointer while dragged.
 class DragMover : public Component {
 public:
+    static void Register();
     unsigned PointerEvents() const override {
         return PointerEventType::BeginDrag | PointerEventType::Drag | PointerEventType::EndDrag;
     }
     void OnPointer(PointerEventType type, const PointerEvent& e) override;
-    int m_drags = 0;      // state: finished drags
+
+private:
+    int m_drags = 0;  // state: finished drags
     bool m_dragging = false;
 };
-
-void RegisterBehaviourComponents();
 
 }  // namespace engine

@@ -49,4 +49,17 @@ void Button::ApplyTint() {
     m_targetGraphic->m_tint = tint;
 }
 
+void Button::Register() {
+    Registry::Get()
+        .Register<Button>("Button")
+        .Field("onClick", &Button::m_onClick)
+        .Field("interactable", &Button::m_interactable)
+        .Field("targetGraphic", &Button::m_targetGraphic)
+        .Field("normalColor", &Button::m_normalColor)
+        .Field("pressedColor", &Button::m_pressedColor)
+        .Field("disabledColor", &Button::m_disabledColor)
+        .State("pressed", &Button::m_pressed)
+        .Op("Click", &Button::Click);
+}
+
 }  // namespace engine

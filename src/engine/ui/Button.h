@@ -14,6 +14,7 @@ class Graphic;
 
 class Button : public Component {
 public:
+    static void Register();
     unsigned PointerEvents() const override {
         return PointerEventType::Down | PointerEventType::Up | PointerEventType::Click;
     }
@@ -33,10 +34,10 @@ public:
     Color m_normalColor = Color::White();
     Color m_pressedColor{0.78f, 0.78f, 0.78f, 1};
     Color m_disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
-    bool m_pressed = false;  // state: held down while interactable
 
 private:
     void ApplyTint();
+    bool m_pressed = false;  // state: held down while interactable
 };
 
 }  // namespace engine

@@ -58,7 +58,7 @@ void EventTrigger::RemoveListener(int id) {
     std::erase_if(m_listeners, [id](const Listener& l) { return l.id == id; });
 }
 
-void RegisterEventTrigger() {
+void EventTrigger::Register() {
     Registry::Get()
         .Register<EventTrigger>("EventTrigger")
         .Field("pointerDown", &EventTrigger::m_pointerDown)

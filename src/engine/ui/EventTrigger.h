@@ -13,6 +13,7 @@ namespace engine {
 
 class EventTrigger : public Component {
 public:
+    static void Register();
     using Callback = std::function<void(const PointerEvent&)>;
 
     // Handles exactly the event types that have a binding or a callback, so the others (a drag
@@ -44,7 +45,5 @@ private:
     std::vector<Listener> m_listeners;
     int m_nextId = 1;
 };
-
-void RegisterEventTrigger();
 
 }  // namespace engine

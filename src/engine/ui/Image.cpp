@@ -4,6 +4,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Object.h"
+#include "engine/Registry.h"
 #include "engine/Renderer.h"
 #include "engine/Sprites.h"
 
@@ -71,5 +72,17 @@ void Image::SetNativeSize() {
     if (!e) return;
     if (auto n = e->Sprites().NaturalSize(m_sprite)) GetObject()->SetSize(*n);
 }
+
+void Image::Register() {
+    Registry::Get()
+        .Register<Image>("Image")
+        .Field("sprite", &Image::m_sprite)
+        .Field("color", &Image::m_color)
+        .Field("raycastTarget", &Image::m_raycastTarget)
+        .Field("preserveAspect", &Image::m_preserveAspect)
+        .Op("SetNativeSize", &Image::SetNativeSize);
+}
+
+void RectMask::Register() { Registry::Get().Register<RectMask>("RectMask"); }
 
 }  // namespace engine

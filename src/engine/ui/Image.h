@@ -13,6 +13,7 @@ struct Sprite;
 
 class Image : public Graphic {
 public:
+    static void Register();
     void Draw(Renderer& r) override;
     bool CoversScreen(const Renderer& r) const override;
     // A hidden picture lets go of its raster; the sprite cache decides how long it stays ready.
@@ -35,6 +36,7 @@ private:
 // Clips the drawing and the pointer hits of the object's descendants to its rectangle.
 class RectMask : public Component {
 public:
+    static void Register();
     bool ClipsChildren() const override { return true; }
 };
 

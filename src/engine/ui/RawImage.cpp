@@ -121,7 +121,7 @@ void RawImage::OnDestroy() {
     }
 }
 
-void RegisterRawImage() {
+void RawImage::Register() {
     Registry::Get()
         .Register<RawImage>("RawImage")
         .Field("texture", &RawImage::m_texture)

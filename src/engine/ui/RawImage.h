@@ -14,6 +14,7 @@ namespace engine {
 
 class RawImage : public Graphic {
 public:
+    static void Register();
     ~RawImage() override;
     void Draw(Renderer& r) override;
     void OnDestroy() override;
@@ -47,7 +48,5 @@ private:
     SDL_Texture* m_tex = nullptr;
     int m_texW = 0, m_texH = 0;
 };
-
-void RegisterRawImage();
 
 }  // namespace engine

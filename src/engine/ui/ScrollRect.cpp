@@ -166,7 +166,7 @@ void ScrollRect::LateUpdate(float dt) {
     m_havePrev = true;
 }
 
-void RegisterScrollRect() {
+void ScrollRect::Register() {
     Registry::Get()
         .Register<ScrollRect>("ScrollRect")
         .Field("content", &ScrollRect::m_content)

@@ -12,6 +12,7 @@ class Object;
 
 class ScrollRect : public Component {
 public:
+    static void Register();
     unsigned PointerEvents() const override {
         return PointerEventType::PotentialDrag | PointerEventType::BeginDrag | PointerEventType::Drag |
                PointerEventType::EndDrag | PointerEventType::Scroll;
@@ -44,10 +45,10 @@ public:
     bool m_inertia = true;
     float m_decelerationRate = 0.135f;  // fraction of the speed kept after one second
     float m_scrollSensitivity = 40;     // design units per wheel step
-    Vec2 m_velocity;                    // state: units per second in the content's parent space
-    bool m_dragging = false;            // state
 
 private:
+    Vec2 m_velocity;          // state: units per second in the content's parent space
+    bool m_dragging = false;  // state
     struct Bounds {
         float minX, minY, maxX, maxY;
     };
@@ -62,7 +63,5 @@ private:
     Vec2 m_prevContent;
     bool m_havePrev = false;
 };
-
-void RegisterScrollRect();
 
 }  // namespace engine

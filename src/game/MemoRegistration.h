@@ -1,4 +1,0 @@
-// Registration of the memo pad's components.
-#pragma once
-
-void RegisterMemoComponents();

@@ -1,0 +1,4 @@
+// The script layer's component classes and automation words, registered in one list.
+#pragma once
+
+void RegisterScriptComponents();

@@ -1,4 +1,0 @@
-// Registers the title, menu and credits components.
-#pragma once
-
-void RegisterScreenComponents();
