@@ -34,13 +34,11 @@ void MainSceneClass::Start() {
     m_channels.SetMixer(m_audio->sound.Mixer());
     std::vector<SoundClip> bgm, se;
     // Clips decode on the worker; music asked for meanwhile starts when it arrives.
-    std::weak_ptr<int> alive = m_alive;
     m_audio->sound.LoadClipLists(m_soundFile, m_bgmFiles, m_seFiles, bgm, se,
-                                 [this, alive](bool music, int no, SoundClip clip) {
-                                     if (alive.expired()) return;
+                                 Guard([this](bool music, int no, SoundClip clip) {
                                      if (music) m_channels.SetBgmClip(no, clip);
                                      else m_channels.SetSeClip(no, clip);
-                                 });
+                                 }));
     m_channels.SetClipLists(std::move(bgm), std::move(se));
 
     if (engine::World* w = engine::World::Current()) {
@@ -78,8 +76,8 @@ void MainSceneClass::SwitchScene() {
     ++m_switchCount;
     if (e && !m_scene.empty()) {
         auto op = e->Scenes().LoadSceneAsync(m_scene);
-        std::weak_ptr<int> alive = m_alive;
-        op->Completed = [this, alive, name = m_scene](engine::AsyncOp& done) {
+        // Not owned by this controller: a scene that arrives after the root is gone must still go.
+        op->Completed = [this, alive = Token(), name = m_scene](engine::AsyncOp& done) {
             if (!done.Succeeded()) {
                 engine::Log("scene '" + name + "' could not be loaded");
                 return;
@@ -132,9 +130,8 @@ void MainSceneClass::LoadSoundList(const std::string& name) {
     engine::Engine* e = engine::Engine::Current();
     if (!e) return;
     auto op = e->GetAssets().Instantiate(name, GetObject());
-    std::weak_ptr<int> alive = m_alive;
-    op->Completed = [this, alive, name](engine::AsyncOp& done) {
-        if (alive.expired()) return;
+    op->SetOwner(*this);
+    op->Completed = [this, name](engine::AsyncOp& done) {
         engine::Object* o = done.Succeeded() ? static_cast<engine::InstanceLoad&>(done).Result() : nullptr;
         SoundList* list = o ? o->GetComponent<SoundList>() : nullptr;
         if (!list) {

@@ -45,9 +45,7 @@ void ParentScene::FindSharedObjects() {
         m_main_scene = nullptr;
         return;
     }
-    m_purposeWindow->SetSePlay([alive = std::weak_ptr<int>(m_alive), this](int no) {
-        if (!alive.expired()) PurposeWindowSePlay(no);
-    });
+    m_purposeWindow->SetSePlay(Guard([this](int no) { PurposeWindowSePlay(no); }));
 }
 
 std::string ParentScene::GetSceneString(int scene) {
