@@ -214,7 +214,8 @@ def title_scene():
     }
     write("scenes/TitleScene.json", {"objects": [
         obj("TitleCamera", comps=[{"type": "Camera", "orthographicSize": 480, "background": "#0A0F14"}]),
-        obj("TitleScene", comps=[ctrl]),
+        # The voice download asks the server through the controller object's own QueHttp.
+        obj("TitleScene", comps=[ctrl, {"type": "QueHttp"}, {"type": "VoiceDownload"}]),
         canvas,
         obj("Menu", (0, 0), (540, 960), order=10, template="menu"),
     ]})

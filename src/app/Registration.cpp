@@ -4,6 +4,7 @@
 #include "game/GameRegistration.h"
 #include "game/ItemRegistration.h"
 #include "game/MemoRegistration.h"
+#include "net/NetRegistration.h"
 #include "script/QueScript.h"
 #include "shell/ScreenRegistration.h"
 #include "shell/ShellRegistration.h"
@@ -18,6 +19,7 @@ void RegisterAllComponents() {
     RegisterScreenComponents();
     RegisterGameComponents();
     RegisterItemComponents();
+    RegisterNetComponents();
 }
 
 }  // namespace app

@@ -91,6 +91,8 @@ public:
     // Voice: lowers the music while it plays.
     void VoicePlay(const SoundClip& clip);
     bool IsVoicePlaying() const { return m_voicePlayFlag; }
+    // The clip the voice channel plays now; empty when it is silent.
+    std::string VoiceClipName() const;
 
     void SetBGMVolume(float vol);
     void SetSEVolume(float vol);
@@ -121,6 +123,7 @@ private:
     int m_pendingBgm = BGM_NO_NONE;   // asked for before its clip was decoded
     float m_pendingFade = -1;         // its fade-in time, or -1 for a plain play
     bool m_voicePlayFlag = false;
+    SoundClip m_voiceClip;
     float m_bgmVol = 1;
     struct Fade {
         bool active = false;
