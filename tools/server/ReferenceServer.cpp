@@ -290,6 +290,8 @@ int Server::Start() {
     if (port < 0) return -1;
     m_port = port;
     s.thread = std::thread([this] { m->http.listen_after_bind(); });
+    // A stop before the loop runs would be lost: hand the server out only once it listens.
+    while (!s.http.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     return port;
 }
 
