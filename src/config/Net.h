@@ -11,6 +11,9 @@ namespace config {
 // Base address of the maker's web server; --server replaces it (the reference server, a test
 // server). The callers add their paths ("adv/AdList/", "GAME/LOCKBOX27/GetDate.php" ...).
 inline constexpr std::string_view HTTP_SERVER_URL = "https://api.lockbox-game.example/";
+// The same as a setting, below --server and above the build's address (the tests point it at a
+// closed loopback port, so that no run reaches outside the machine).
+inline constexpr const char* HTTP_SERVER_SETTING = "LOCKBOX_SERVER";
 
 // The voice-pack token's salt, 9 ASCII letters and digits, shared with the server. It is a
 // setting: the environment variable below replaces the build's value. Never logged or shown.

@@ -1,9 +1,22 @@
 #include "net/NetRegistration.h"
 
+#include <memory>
+
+#include "net/MyBanner.h"
 #include "net/QueHttp.h"
 #include "net/VoiceDownload.h"
+#include "net/ads/AdClass.h"
+#include "net/ads/AdNetworks.h"
+#include "net/sdk/AdNetworkSdks.h"
+#include "net/sdk/StandInAdView.h"
 
 void RegisterNetComponents() {
     QueHttp::Register();
     VoiceDownload::Register();
+    MyBanner::Register();
+    AdNetwork4Listener::Register();
+    Network1Banner::Register();
+    StandInAdView::Register();
+    // The root controller's ad orchestrator is this layer's.
+    SetAdFactory([] { return std::make_unique<AdClass>(); });
 }

@@ -1,6 +1,7 @@
 #include "net/QueHttp.h"
 
 #include <chrono>
+#include <cstdlib>
 
 #include "config/Net.h"
 #include "engine/Platform.h"
@@ -9,6 +10,8 @@
 
 std::string QueHttp::HTTP_SERVER_URL() {
     std::string url = engine::platform::ServerOverride();
+    if (url.empty())
+        if (const char* setting = std::getenv(config::HTTP_SERVER_SETTING)) url = setting;
     if (url.empty()) url = std::string(config::HTTP_SERVER_URL);
     if (url.back() != '/') url += '/';
     return url;

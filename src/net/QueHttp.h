@@ -33,7 +33,8 @@ public:
         std::string name, value;
     };
 
-    // The maker's web server: --server when given, else the build's address; ends with "/".
+    // The maker's web server: --server, else the setting LOCKBOX_SERVER, else the build's address;
+    // ends with "/".
     static std::string HTTP_SERVER_URL();
     // The time parameter: the current instant as 100 ns ticks since 0001-01-01 UTC in the low 62
     // bits, the top bit set (so its decimal text starts with "-"). Differs for every request.

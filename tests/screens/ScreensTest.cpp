@@ -13,6 +13,7 @@
 #include "engine/Registry.h"
 #include "engine/World.h"
 #include "engine/text/Text.h"
+#include "net/NetRegistration.h"
 #include "shell/CreditScene.h"
 #include "shell/Menu.h"
 #include "shell/ScreenRegistration.h"
@@ -29,6 +30,7 @@ protected:
         if (!registered) {
             engine::RegisterEngineComponents();
             RegisterScreenComponents();
+            RegisterNetComponents();  // the title's voice download
             registered = true;
         }
         m_dir = fs::temp_directory_path() / ("lockbox_screens_" + std::to_string(::getpid()));
