@@ -173,8 +173,10 @@ def title_scene():
                                                       {"type": "Button", "onClick": [{"target": "TitleScene", "op": "OnOtherGameClose"}]}], [
             label("OtherText5", (0, 0), (200, 48), size=22, color=BRASS)]),
     ], active=False)
+    # The download panel stands on an opaque page: nothing of the title is drawn below it, so a
+    # frame during a download costs no more than the panel.
     dl = obj("DLBg", (0, 0), (540, 960), [], [
-        shade(),
+        obj("Shade", (0, 0), (1600, 2400), [image(color="#070B10", ray=True)]),
         obj("DLPanel", (0, 0), (460, 300), [image("art/title/dl_panel.svg")]),
         label("DLText0", (0, 80), (400, 50), size=26, color=BRASS, bold=True),
         label("DLText1", (0, 0), (400, 70), size=48, bold=True),

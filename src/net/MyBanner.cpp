@@ -76,21 +76,14 @@ void MyBanner::Update(float) {
             BannerStop();
             break;
         }
-        const nlohmann::json& d = m_http->GetResultData();
-        auto text = [&](const char* key) -> const std::string* {
-            auto it = d.find(key);
-            return it != d.end() && it->is_string() ? &it->get_ref<const std::string&>() : nullptr;
-        };
-        // All three keys must be there, whichever link is used.
-        const std::string *banner = d.is_object() ? text("banner") : nullptr, *google = d.is_object() ? text("google") : nullptr,
-                          *url = d.is_object() ? text("url") : nullptr;
-        if (!banner || !google || !url) {
+        const auto d = ReadDescription(m_http->GetResultData(), m_google);
+        if (!d) {
             engine::Log("Banner Error");
             BannerStop();
             break;
         }
-        m_imgUrl = HTTP_IMG_URL + *banner;
-        m_url = m_google ? *google : *url;
+        m_imgUrl = HTTP_IMG_URL + d->banner;
+        m_url = d->link;
         m_imgFinish = false;
         StartPicture();
         m_phase = 3;
@@ -105,6 +98,18 @@ void MyBanner::Update(float) {
     default:
         break;
     }
+}
+
+std::optional<MyBanner::Description> MyBanner::ReadDescription(const nlohmann::json& d, bool google) {
+    if (!d.is_object()) return std::nullopt;
+    auto text = [&](const char* key) -> const std::string* {
+        auto it = d.find(key);
+        return it != d.end() && it->is_string() ? &it->get_ref<const std::string&>() : nullptr;
+    };
+    // All three keys must be there, whichever link is used.
+    const std::string *banner = text("banner"), *g = text("google"), *url = text("url");
+    if (!banner || !g || !url) return std::nullopt;
+    return Description{*banner, google ? *g : *url};
 }
 
 void MyBanner::StartPicture() {

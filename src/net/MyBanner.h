@@ -4,6 +4,9 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "shell/MyBannerBase.h"
@@ -32,6 +35,13 @@ public:
     void BannerStart(const std::string& urlId, bool google, bool debug);
     void BannerStop();
     void OnClick();
+
+    // The server's description: the picture's path and the link (from "google" or "url"); nothing
+    // unless all three keys hold strings.
+    struct Description {
+        std::string banner, link;
+    };
+    static std::optional<Description> ReadDescription(const nlohmann::json& answer, bool google);
 
     // The visible height in design units for a device of pixelW x pixelH showing a design of
     // screenW x screenH, and the banner's y for it.

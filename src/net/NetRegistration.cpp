@@ -1,11 +1,8 @@
 #include "net/NetRegistration.h"
 
-#include <memory>
-
 #include "net/MyBanner.h"
 #include "net/QueHttp.h"
 #include "net/VoiceDownload.h"
-#include "net/ads/AdClass.h"
 #include "net/ads/AdNetworks.h"
 #include "net/sdk/AdNetworkSdks.h"
 #include "net/sdk/StandInAdView.h"
@@ -17,6 +14,4 @@ void RegisterNetComponents() {
     AdNetwork4Listener::Register();
     Network1Banner::Register();
     StandInAdView::Register();
-    // The root controller's ad orchestrator is this layer's.
-    SetAdFactory([] { return std::make_unique<AdClass>(); });
 }

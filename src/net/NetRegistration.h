@@ -1,5 +1,4 @@
-// The network layer's components, registered from one list, and its ad orchestrator installed as
-// the one the root controller makes.
+// The network layer's components, registered from one list.
 #pragma once
 
 void RegisterNetComponents();

@@ -55,15 +55,21 @@ int VoiceDownload::CheckDate() {
         engine::LogF("Data Result Error: %d", int(m_http->GetErrorNo()));
         return 1;
     }
-    const nlohmann::json& data = m_http->GetResultData();
-    auto it = data.is_object() ? data.find("Date") : data.end();
-    // A date that is not a string cannot make a token: the same as no date.
-    if (!data.is_object() || it == data.end() || !it->is_string()) {
+    const std::optional<std::string> date = DateOf(m_http->GetResultData());
+    if (!date) {
         engine::Log("Data Error");
         return 1;
     }
-    StartPack(PackUrl(Token(it->get<std::string>(), config::VoiceSalt())));
+    StartPack(PackUrl(Token(*date, config::VoiceSalt())));
     return 0;
+}
+
+std::optional<std::string> VoiceDownload::DateOf(const nlohmann::json& answer) {
+    if (!answer.is_object()) return std::nullopt;
+    auto it = answer.find("Date");
+    // A date that is not a string cannot make a token: the same as no date.
+    if (it == answer.end() || !it->is_string()) return std::nullopt;
+    return it->get<std::string>();
 }
 
 void VoiceDownload::StartPack(const std::string& url) {

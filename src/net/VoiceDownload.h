@@ -4,6 +4,9 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "shell/VoiceDownloadBase.h"
@@ -33,6 +36,8 @@ public:
 
     // MD5 of the UTF-8 date and the salt, 32 lower-case hex digits.
     static std::string Token(const std::string& date, const std::string& salt);
+    // The "Date" string of the server's answer; nothing when it is not an object with one.
+    static std::optional<std::string> DateOf(const nlohmann::json& answer);
     // The pack's address without its time number.
     static std::string PackUrl(const std::string& token);
 
