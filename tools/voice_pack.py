@@ -51,9 +51,12 @@ def spoken_ja(text):
     """Kana only: a ruby's reading replaces its base, kakasi reads the remaining kanji."""
     text = story_voices.RUBY.sub(r"\2", text)
     text = re.sub(r"<[^>]*>", "", text).replace('\\"', '"').replace("\\n", " ").replace("\\\\", "\\")
+    # kakasi knows only JIS X 0208: a dash outside it comes back as broken bytes, so it becomes the
+    # pause it stands for.
+    text = text.replace("\u2014", "\u3001").replace("\u2015", "\u3001")
     out = subprocess.run(["kakasi", "-JH", "-KH", "-i", "utf8", "-o", "utf8"], input=text.encode("utf-8"),
-                         capture_output=True, check=True)
-    return out.stdout.decode("utf-8").strip()
+                         capture_output=True, check=True, timeout=20)
+    return out.stdout.decode("utf-8", errors="replace").replace("\ufffd", "").strip()
 
 
 def speak(lang, clip, text, tmp):

@@ -89,6 +89,8 @@ void Network3Sdk::ShowBanner(const std::string&) {
 
 void Network3Sdk::HideBanner() { m_net->HideBanner(); }
 
+// The stand-in's placements: the one named "rewarded" plays a rewarded video, any other one an
+// interstitial (the real network configures its placements on its own side).
 bool Network3Sdk::IsReady(const std::string& placement) const {
     if (!m_initialized) return false;
     if (placement == "rewarded") return m_net->IsLoaded(StandInKind::REWARDED);
