@@ -98,7 +98,7 @@ std::string Server::VoiceToken(const std::string& date, const std::string& salt)
 
 struct Server::Impl {
     Options opt;
-    httplib::Server http;
+    std::unique_ptr<httplib::Server> http;  // an SSLServer when a certificate is given
     std::thread thread;
     mutable std::mutex mutex;  // faults, log, issued dates (handlers run on the pool's threads)
     std::vector<LoggedRequest> log;
@@ -240,13 +240,17 @@ struct Server::Impl {
         auto handler = [this, route, answer](const httplib::Request& req, httplib::Response& res) {
             Send(route, req, res, (this->*answer)(req));
         };
-        http.Get(pattern, handler);
-        http.Post(pattern, handler);
+        http->Get(pattern, handler);
+        http->Post(pattern, handler);
     }
 };
 
 Server::Server(Options options) : m(std::make_unique<Impl>()) {
     m->opt = std::move(options);
+    if (!m->opt.tlsCert.empty())
+        m->http = std::make_unique<httplib::SSLServer>(m->opt.tlsCert.c_str(), m->opt.tlsKey.c_str());
+    else
+        m->http = std::make_unique<httplib::Server>();
     if (m->opt.voiceFile.empty()) m->opt.voiceFile = m->opt.contentDir + "/voice.bin";
 }
 
@@ -261,7 +265,7 @@ int Server::Start() {
     s.Route(R"(/GAME/LOCKBOX27/GetVoice\.php)", "voice", &Impl::Voice);
     if (s.opt.control) {
         // One fault a line replaces every fault; an empty body clears them.
-        s.http.Post("/control/faults", [this](const httplib::Request& req, httplib::Response& res) {
+        s.http->Post("/control/faults", [this](const httplib::Request& req, httplib::Response& res) {
             std::vector<Fault> faults;
             std::istringstream lines(req.body);
             for (std::string line; std::getline(lines, line);) {
@@ -277,31 +281,31 @@ int Server::Start() {
             SetFaults(std::move(faults));
             res.set_content("ok", "text/plain");
         });
-        s.http.Get("/control/log", [this](const httplib::Request&, httplib::Response& res) {
+        s.http->Get("/control/log", [this](const httplib::Request&, httplib::Response& res) {
             std::string out;
             for (const LoggedRequest& r : Log())
                 out += r.route + " " + r.method + " " + std::to_string(r.status) + " " + r.path + "?" + r.query + "\n";
             res.set_content(out, "text/plain");
         });
     }
-    s.http.set_read_timeout(5, 0);
-    s.http.set_write_timeout(5, 0);
-    int port = s.opt.port == 0 ? s.http.bind_to_any_port(s.opt.host) : (s.http.bind_to_port(s.opt.host, s.opt.port) ? s.opt.port : -1);
-    if (port < 0) return -1;
+    s.http->set_read_timeout(5, 0);
+    s.http->set_write_timeout(5, 0);
+    int port = s.opt.port == 0 ? s.http->bind_to_any_port(s.opt.host) : (s.http->bind_to_port(s.opt.host, s.opt.port) ? s.opt.port : -1);
+    if (port < 0 || !s.http->is_valid()) return -1;
     m_port = port;
-    s.thread = std::thread([this] { m->http.listen_after_bind(); });
+    s.thread = std::thread([this] { m->http->listen_after_bind(); });
     // A stop before the loop runs would be lost: hand the server out only once it listens.
-    while (!s.http.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    while (!s.http->is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     return port;
 }
 
 void Server::Stop() {
     if (!m || !m->thread.joinable()) return;
-    m->http.stop();
+    m->http->stop();
     m->thread.join();
 }
 
-std::string Server::BaseUrl() const { return "http://" + m->opt.host + ":" + std::to_string(m_port) + "/"; }
+std::string Server::BaseUrl() const { return (m->opt.tlsCert.empty() ? "http://" : "https://") + m->opt.host + ":" + std::to_string(m_port) + "/"; }
 
 void Server::SetFaults(std::vector<Fault> faults) {
     std::lock_guard lock(m->mutex);

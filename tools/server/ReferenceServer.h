@@ -39,6 +39,7 @@ struct Options {
     std::string salt;                // the voice token's salt (a setting, never printed)
     bool control = false;            // /control/faults and /control/log for tests
     bool verbose = false;            // one line per request on stderr
+    std::string tlsCert, tlsKey;     // PEM files: serve https instead of http
     std::vector<Fault> faults;
 };
 

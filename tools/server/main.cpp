@@ -14,6 +14,7 @@ volatile std::sig_atomic_t g_stop = 0;
 const char* Usage() {
     return "usage: lockbox-server [--host ADDR] [--port N] [--content DIR] [--voice FILE]\n"
            "                      [--fault ROUTE:KIND[=VALUE]]... [--control] [--verbose]\n"
+           "                      [--tls-cert PEM --tls-key PEM]\n"
            "  --port 0 picks a free port; the first line printed names the address.\n"
            "  The voice token's salt is the setting LOCKBOX_VOICE_SALT (default: the build's).\n";
 }
@@ -37,6 +38,8 @@ int main(int argc, char** argv) {
         else if (a == "--voice") opt.voiceFile = value();
         else if (a == "--control") opt.control = true;
         else if (a == "--verbose") opt.verbose = true;
+        else if (a == "--tls-cert") opt.tlsCert = value();
+        else if (a == "--tls-key") opt.tlsKey = value();
         else if (a == "--fault") {
             lockbox_server::Fault f;
             std::string error;
