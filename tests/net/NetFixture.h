@@ -57,12 +57,12 @@ protected:
     }
 
     // Faults as the server's command line takes them ("voice:truncate=1000").
-    void Faults(const std::vector<std::string>& specs) {
+    void Faults(const std::vector<std::string>& lines) {
         std::vector<lockbox_server::Fault> faults;
-        for (const std::string& spec : specs) {
+        for (const std::string& line : lines) {
             lockbox_server::Fault f;
             std::string error;
-            ASSERT_TRUE(lockbox_server::ParseFault(spec, f, error)) << error;
+            ASSERT_TRUE(lockbox_server::ParseFault(line, f, error)) << error;
             faults.push_back(f);
         }
         m_server->SetFaults(std::move(faults));

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Runs a command against a fresh reference server on a free loopback port, then stops the server.
 
-    with_server.py SERVER [--clean DIR] [--fault SPEC]... [--expect ROUTE=N]... -- COMMAND...
+    with_server.py SERVER [--clean DIR] [--fault FAULT]... [--expect ROUTE=N]... -- COMMAND...
 
 Every "{server}" in COMMAND becomes the server's address. --expect checks afterwards that ROUTE was
 asked exactly N times; --clean removes DIR first (a fresh data folder). The exit code is the command's, or 1 when an expectation failed.

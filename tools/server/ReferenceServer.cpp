@@ -41,15 +41,15 @@ struct Answer {
 };
 }  // namespace
 
-bool ParseFault(const std::string& spec, Fault& out, std::string& error) {
-    const size_t colon = spec.find(':');
+bool ParseFault(const std::string& line, Fault& out, std::string& error) {
+    const size_t colon = line.find(':');
     if (colon == std::string::npos || colon == 0) {
-        error = "fault '" + spec + "': expected ROUTE:KIND[=VALUE]";
+        error = "fault '" + line + "': expected ROUTE:KIND[=VALUE]";
         return false;
     }
     Fault f;
-    f.route = spec.substr(0, colon);
-    std::string rest = spec.substr(colon + 1);
+    f.route = line.substr(0, colon);
+    std::string rest = line.substr(colon + 1);
     const size_t eq = rest.find('=');
     f.kind = rest.substr(0, eq);
     if (eq != std::string::npos) f.text = rest.substr(eq + 1);
@@ -57,7 +57,7 @@ bool ParseFault(const std::string& spec, Fault& out, std::string& error) {
     bool routeOk = false;
     for (const char* r : routes) routeOk |= f.route == r;
     if (!routeOk) {
-        error = "fault '" + spec + "': unknown route (adlist, banner, picture, date, voice, *)";
+        error = "fault '" + line + "': unknown route (adlist, banner, picture, date, voice, *)";
         return false;
     }
     static const char* const numeric[] = {"fail", "status", "truncate", "slow", "delay", "huge"};
@@ -69,13 +69,13 @@ bool ParseFault(const std::string& spec, Fault& out, std::string& error) {
         char* end = nullptr;
         f.value = std::strtoll(f.text.c_str(), &end, 10);
         if (f.text.empty() || *end != '\0' || f.value < 0) {
-            error = "fault '" + spec + "': " + f.kind + " needs a number";
+            error = "fault '" + line + "': " + f.kind + " needs a number";
             return false;
         }
     }
     for (const char* k : plain) known |= f.kind == k;
     if (!known) {
-        error = "fault '" + spec + "': unknown kind (fail, status, nolength, truncate, slow, delay, malformed, huge, body, notpack)";
+        error = "fault '" + line + "': unknown kind (fail, status, nolength, truncate, slow, delay, malformed, huge, body, notpack)";
         return false;
     }
     out = std::move(f);

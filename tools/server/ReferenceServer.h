@@ -29,7 +29,7 @@ struct Fault {
     int64_t used = 0;  // requests it has hit (fail=N counts down with it)
 };
 // "route:kind[=value]"; false with a message for a bad one.
-bool ParseFault(const std::string& spec, Fault& out, std::string& error);
+bool ParseFault(const std::string& line, Fault& out, std::string& error);
 
 struct Options {
     std::string host = "127.0.0.1";
