@@ -10,7 +10,7 @@ PACKAGES=(
   fonts-noto-core fonts-noto-cjk
   libcurl4-openssl-dev nlohmann-json3-dev libssl-dev libzip-dev libcpp-httplib-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  python3 espeak-ng sox zip
+  python3 espeak-ng kakasi sox zip
   desktop-file-utils appstream
 )
 

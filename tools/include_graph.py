@@ -10,7 +10,8 @@ a layer above the file's own. With neither it does both. Exit 1 when anything is
 
 The layers, lowest first: engine < state < script < shell < game < app. net stands beside shell:
 it may use engine and state only, and only app may use it. config holds the build's constants and
-sits below state. A file may include its own layer and the ones below; tests/, bench/, fuzz/ and
+sits below state. ports holds the interfaces of the services the shell asks for and the network
+layer provides (ads, the house banner, the voice download): both may use it, it uses only engine. A file may include its own layer and the ones below; tests/, bench/, fuzz/ and
 tools/ may include any layer.
 """
 import os
@@ -26,10 +27,11 @@ ALLOWED = {
     "config": set(),
     "state": {"engine", "config"},
     "script": {"engine", "config", "state"},
-    "shell": {"engine", "config", "state", "script"},
-    "net": {"engine", "config", "state"},
-    "game": {"engine", "config", "state", "script", "shell"},
-    "app": {"engine", "config", "state", "script", "shell", "game", "net"},
+    "ports": {"engine"},
+    "shell": {"engine", "config", "state", "script", "ports"},
+    "net": {"engine", "config", "state", "ports"},
+    "game": {"engine", "config", "state", "script", "shell", "ports"},
+    "app": {"engine", "config", "state", "script", "shell", "game", "net", "ports"},
 }
 SCANNED = ("src", "tests", "bench", "fuzz", "tools")
 

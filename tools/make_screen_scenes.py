@@ -181,8 +181,10 @@ def title_scene():
                                                       {"type": "Button", "onClick": [{"target": "TitleScene", "op": "OnOtherGameClose"}]}], [
             label("OtherText5", (0, 0), (200, 48), size=22, color=BRASS)]),
     ], active=False)
+    # The download panel stands on an opaque page: nothing of the title is drawn below it, so a
+    # frame during a download costs no more than the panel.
     dl = obj("DLBg", (0, 0), (540, 960), [], [
-        shade(),
+        obj("Shade", (0, 0), (1600, 2400), [image(color="#070B10", ray=True)]),
         obj("DLPanel", (0, 0), (460, 300), [image("art/title/dl_panel.svg")]),
         label("DLText0", (0, 80), (400, 50), size=26, color=BRASS, bold=True),
         label("DLText1", (0, 0), (400, 70), size=48, bold=True),
@@ -223,7 +225,8 @@ def title_scene():
     }
     write("scenes/TitleScene.json", {"objects": [
         obj("TitleCamera", comps=[{"type": "Camera", "orthographicSize": 480, "background": "#0A0F14"}]),
-        obj("TitleScene", comps=[ctrl]),
+        # The voice download asks the server through the controller object's own QueHttp.
+        obj("TitleScene", comps=[ctrl, {"type": "QueHttp"}, {"type": "VoiceDownload"}]),
         canvas,
         obj("Menu", (0, 0), (540, 960), order=10, template="menu"),
     ]})

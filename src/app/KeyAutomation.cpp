@@ -8,6 +8,9 @@
 namespace app {
 
 void RegisterKeyAutomation() {
+    static bool done = false;
+    if (done) return;
+    done = true;
     using engine::automation::Step;
     engine::automation::RegisterCommand(
         "key NAME", [](const std::vector<std::string>& a, engine::automation::Driver&, std::string& msg) -> Step {

@@ -3,7 +3,10 @@
 #include "app/KeyAutomation.h"
 #include "engine/Registry.h"
 #include "game/GameRegistration.h"
+#include "net/NetRegistration.h"
+#include "net/ads/AdClass.h"
 #include "script/ScriptRegistration.h"
+#include "shell/AdClassStandIn.h"
 #include "shell/ShellRegistration.h"
 
 namespace app {
@@ -14,7 +17,10 @@ void RegisterAllComponents() {
     RegisterScriptComponents();
     RegisterShellComponents();
     RegisterGameComponents();
+    RegisterNetComponents();
     RegisterKeyAutomation();
+    // The root controller's ad orchestrator is the network layer's (the shell knows only its port).
+    SetAdFactory([] { return std::make_unique<AdClass>(); });
 }
 
 }  // namespace app

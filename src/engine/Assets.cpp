@@ -18,7 +18,7 @@ void AsyncOp::Finish(LoadStatus status, std::string error) {
     m_status = status;
     m_error = std::move(error);
     if (!m_error.empty()) Log(m_error);
-    if (Completed) {
+    if (Completed && !OwnerGone()) {
         auto cb = Completed;  // the callback may drop the handle's last owner
         cb(*this);
     }

@@ -14,6 +14,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/Component.h"
+
 namespace engine {
 
 class Object;
@@ -31,6 +33,12 @@ public:
     const std::string& Error() const { return m_error; }
     const std::string& Address() const { return m_address; }
     std::function<void(AsyncOp&)> Completed;
+    // The operation belongs to a component: once that is destroyed, Completed is never called.
+    void SetOwner(const Component& owner) {
+        m_owner = owner.Token();
+        m_owned = true;
+    }
+    bool OwnerGone() const { return m_owned && m_owner.expired(); }
 
     // For the loaders: finish the operation (main thread) and fire the callback.
     void Finish(LoadStatus status, std::string error = {});
@@ -39,6 +47,8 @@ protected:
     std::string m_address;
     LoadStatus m_status = LoadStatus::Pending;
     std::string m_error;
+    OwnerToken m_owner;
+    bool m_owned = false;
     friend class Assets;
     friend class SceneManager;
 };

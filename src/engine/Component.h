@@ -2,7 +2,9 @@
 // frame while active, OnDestroy when its object goes.
 #pragma once
 
+#include <memory>
 #include <string>
+#include <utility>
 
 #include "engine/Math.h"
 
@@ -12,9 +14,27 @@ class Object;
 struct PointerEvent;
 enum class PointerEventType : unsigned;
 
+// What asynchronous work holds of the component that started it: expired once the component is
+// torn down, so a late completion (a load, a web request, a callback handed to another object)
+// can tell that nobody is there to receive it.
+using OwnerToken = std::weak_ptr<const void>;
+
 class Component {
 public:
     virtual ~Component() = default;
+
+    // Owner token of work this component starts; it expires when the component is destroyed
+    // (before its OnDestroy runs).
+    OwnerToken Token() const { return m_life.p; }
+    bool Alive() const { return m_life.p != nullptr; }
+    // fn wrapped so that it runs only while this component lives: the shape of every callback
+    // that another object or a worker may call later.
+    template <class F>
+    auto Guard(F fn) const {
+        return [token = Token(), fn = std::move(fn)](auto&&... args) {
+            if (!token.expired()) fn(std::forward<decltype(args)>(args)...);
+        };
+    }
 
     Object* GetObject() const { return m_object; }
     // The registered type name ("Image", "BOMatScript" ...).
@@ -64,6 +84,13 @@ private:
     bool m_awoken = false;
     bool m_started = false;
     bool m_enabledCalled = false;  // OnEnable ran and OnDisable has not
+    // A copy of a component is another owner: it gets a life of its own.
+    struct Life {
+        std::shared_ptr<const int> p = std::make_shared<const int>(0);
+        Life() = default;
+        Life(const Life&) : Life() {}
+        Life& operator=(const Life&) { return *this; }
+    } m_life;
 };
 
 }  // namespace engine

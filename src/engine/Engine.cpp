@@ -16,6 +16,7 @@
 #include "engine/Renderer.h"
 #include "engine/Sprites.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/web/WebRequest.h"
 
 namespace engine {
 
@@ -50,6 +51,7 @@ Engine::Engine(const EngineOptions& options) : m_options(options) {
     // Headless runs are silent and frame-timed; a window gets the sound device when it opens.
     m_audio = std::make_unique<AudioSystem>(options.headless ? "null" : "", m_assets.get());
     m_scenes = std::make_unique<SceneManager>(*m_world, *m_assets);
+    m_web = std::make_unique<Web>();
     m_events = std::make_unique<EventSystem>(*m_world);
     m_world->m_onObjectGone = [this](const Object* o) { m_events->Forget(o); };
     if (options.render) {
@@ -69,6 +71,7 @@ Engine::Engine(const EngineOptions& options) : m_options(options) {
 Engine::~Engine() {
     // Objects first (their OnDestroy may still use the engine), then the services.
     m_world.reset();
+    m_web.reset();
     m_sprites.reset();
     m_audio.reset();
     m_renderer.reset();
@@ -219,6 +222,7 @@ void Engine::Frame() {
     m_posted.clear();
     for (auto& p : posted) p();
     m_assets->DeliverCompleted();
+    m_web->Step();
     for (auto& h : m_asyncHooks) h(*this);
     // (3) pointer events, against the view of the last drawn frame.
     if (m_renderer) m_events->Process(m_input, *m_renderer);

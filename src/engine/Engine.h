@@ -24,6 +24,7 @@ namespace engine {
 class AudioSystem;
 class Renderer;
 class SpriteCache;
+class Web;
 
 struct EngineOptions {
     bool headless = true;
@@ -60,6 +61,7 @@ public:
     Renderer* GetRenderer() { return m_renderer.get(); }
     SpriteCache& Sprites() { return *m_sprites; }
     AudioSystem& Audio() { return *m_audio; }
+    Web& GetWeb() { return *m_web; }
     const EngineOptions& Options() const { return m_options; }
 
     // Runs one frame.
@@ -125,6 +127,7 @@ private:
     std::unique_ptr<Renderer> m_renderer;
     std::unique_ptr<SpriteCache> m_sprites;
     std::unique_ptr<AudioSystem> m_audio;
+    std::unique_ptr<Web> m_web;
     std::vector<std::function<void(Engine&)>> m_inputHooks, m_asyncHooks;
     std::vector<std::function<void(float)>> m_lateHooks;
     std::vector<std::function<void()>> m_posted;

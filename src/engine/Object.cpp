@@ -145,10 +145,18 @@ Object* Object::FindDeep(std::string_view name) const {
 void Object::Destroy() {
     if (m_destroyed) return;
     m_destroyed = true;
+    EndLives();
     if (World* w = World::Current(); w && m_scene) {
         w->QueueDestroy(this);
         UpdateActiveInHierarchy();
     }
+}
+
+// Work the subtree's components started is cancelled from the moment of Destroy, not only when
+// the object is freed at the frame's safe point.
+void Object::EndLives() {
+    for (auto& c : m_components) c->m_life.p.reset();
+    for (auto& ch : m_children) ch->EndLives();
 }
 
 void Object::AttachComponent(std::unique_ptr<Component> c) {

@@ -128,6 +128,7 @@ private:
     friend struct ObjectAccess;
     void AttachTo(Object* parent, Scene* scene);
     void UpdateActiveInHierarchy();
+    void EndLives();
     void SetSceneRecursive(Scene* scene);
 
     std::string m_name;

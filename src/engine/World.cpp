@@ -35,6 +35,8 @@ void World::TearDown(Object& obj) {
             c->m_enabledCalled = false;
             c->OnDisable();
         }
+        // Work the component started is cancelled before it hears of its end.
+        c->m_life.p.reset();
         if (c->m_awoken) c->OnDestroy();
     }
     if (m_onObjectGone) m_onObjectGone(&obj);

@@ -87,16 +87,8 @@ void GameMainScene::Start() {
     for (size_t i = 0; i < 4 && i < m_changeText.size(); ++i) SetText(m_changeText[i], labels[i]);
     screens::SetActive(m_warpBG, false);
     screens::SetActive(m_hintButton, false);
-    std::weak_ptr<int> alive = m_alive;
-    game_links::SetDetailCloseSound(m_detailWindow, [this, alive] {
-        if (!alive.expired()) CancelSePlay();
-    });
+    game_links::SetDetailCloseSound(m_detailWindow, Guard([this] { CancelSePlay(); }));
     m_phase = GAME_PARENT_SCENE_INIT_PHASE;
-}
-
-void GameMainScene::OnDestroy() {
-    if (m_answerLoad && !m_answerLoad->IsDone()) m_answerLoad->Completed = nullptr;
-    m_alive.reset();
 }
 
 void GameMainScene::Update(float dt) {
@@ -294,9 +286,8 @@ void GameMainScene::StartAnswerLoad() {
         return;
     }
     m_answerLoad = e->GetAssets().Instantiate(address, game_links::AnswerParent(m_answer));
-    std::weak_ptr<int> alive = m_alive;
-    m_answerLoad->Completed = [this, alive](engine::AsyncOp& op) {
-        if (alive.expired()) return;
+    m_answerLoad->SetOwner(*this);
+    m_answerLoad->Completed = [this](engine::AsyncOp& op) {
         auto& load = static_cast<engine::InstanceLoad&>(op);
         m_answerDone = true;
         if (!load.Succeeded() || !load.Result()) {

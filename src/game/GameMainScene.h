@@ -65,7 +65,6 @@ public:
 
     void Start() override;
     void Update(float dt) override;
-    void OnDestroy() override;
 
     // Requests from rooms and UI.
     void StartGameSave() override;
@@ -222,7 +221,6 @@ private:
     std::shared_ptr<engine::InstanceLoad> m_answerLoad;
     bool m_answerDone = false;  // the answer pages' load has ended (or there are none)
     int m_menuReturn = Menu::MENU_RETURN_NON;
-    std::shared_ptr<int> m_alive = std::make_shared<int>(0);
     bool m_clearEnd = false;
     int m_infoNo = 0;  // the information text shown (0: none), for tests
 };

@@ -2,7 +2,10 @@
 // networks, so every request ends at once as failed and the callers' fallback paths run.
 #pragma once
 
-#include "shell/AdPort.h"
+#include <functional>
+#include <memory>
+
+#include "ports/AdPort.h"
 
 class AdClassStandIn : public AdPort {
 public:
@@ -19,3 +22,9 @@ public:
     bool IsSuccessAd() const override { return false; }
     bool IsErrorAd() const override { return true; }
 };
+
+// Makes the orchestrator when the root controller starts. The network layer installs its own;
+// until then the stand-in below is used.
+using AdFactory = std::function<std::unique_ptr<AdPort>()>;
+void SetAdFactory(AdFactory factory);
+std::unique_ptr<AdPort> MakeAdClass();

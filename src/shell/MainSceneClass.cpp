@@ -9,6 +9,7 @@
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
 #include "engine/World.h"
+#include "shell/AdClassStandIn.h"
 #include "shell/BOMatScript.h"
 #include "shell/CameraAwake.h"
 #include "shell/EngineSound.h"
@@ -100,8 +101,8 @@ void MainSceneClass::SwitchScene() {
     ++m_switchCount;
     if (e && !m_scene.empty()) {
         auto op = e->Scenes().LoadSceneAsync(m_scene);
-        std::weak_ptr<int> alive = m_alive;
-        op->Completed = [this, alive, name = m_scene](engine::AsyncOp& done) {
+        // Not owned by this controller: a scene that arrives after the root is gone must still go.
+        op->Completed = [this, alive = Token(), name = m_scene](engine::AsyncOp& done) {
             if (!done.Succeeded()) {
                 engine::Log("scene '" + name + "' could not be loaded");
                 return;
@@ -150,13 +151,11 @@ bool MainSceneClass::IsSuccessAd() const { return m_adClass && m_adClass->IsSucc
 bool MainSceneClass::IsErrorAd() const { return !m_adClass || m_adClass->IsErrorAd(); }
 
 void MainSceneClass::PrepareSe(const std::vector<int>& seNos) {
-    std::weak_ptr<int> alive = m_alive;
     for (int no : seNos) {
         if (no < 0 || size_t(no) >= m_sePrepared.size() || m_sePrepared[size_t(no)]) continue;
         m_sePrepared[size_t(no)] = true;
-        EngineSound::DecodeAsync(m_seNames[size_t(no)], [this, alive, no](SoundClip clip) {
-            if (!alive.expired()) m_channels.SetSeClip(no, std::move(clip));
-        });
+        EngineSound::DecodeAsync(m_seNames[size_t(no)],
+                                 Guard([this, no](SoundClip clip) { m_channels.SetSeClip(no, std::move(clip)); }));
     }
 }
 
@@ -165,9 +164,8 @@ void MainSceneClass::LoadSoundList(const std::string& name) {
     engine::Engine* e = engine::Engine::Current();
     if (!e) return;
     auto op = e->GetAssets().Instantiate(name, GetObject());
-    std::weak_ptr<int> alive = m_alive;
-    op->Completed = [this, alive, name](engine::AsyncOp& done) {
-        if (alive.expired()) return;
+    op->SetOwner(*this);
+    op->Completed = [this, name](engine::AsyncOp& done) {
         engine::Object* o = done.Succeeded() ? static_cast<engine::InstanceLoad&>(done).Result() : nullptr;
         SoundList* list = o ? o->GetComponent<SoundList>() : nullptr;
         if (!list) {

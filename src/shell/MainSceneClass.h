@@ -9,7 +9,7 @@
 
 #include "engine/Component.h"
 #include "engine/Math.h"
-#include "shell/AdPort.h"
+#include "ports/AdPort.h"
 #include "shell/SoundChannels.h"
 
 namespace engine {
@@ -126,5 +126,4 @@ private:
     std::unique_ptr<AdPort> m_adClass;
     struct EngineAudio;  // the engine's sources and mixer behind the channels
     std::unique_ptr<EngineAudio> m_audio;
-    std::shared_ptr<int> m_alive = std::make_shared<int>(0);
 };

@@ -10,7 +10,7 @@
 #include "engine/World.h"
 #include "shell/BOMatScript.h"
 #include "shell/MainSceneClass.h"
-#include "shell/MyBannerBase.h"
+#include "ports/MyBannerBase.h"
 #include "shell/PurposeWindow.h"
 #include "shell/ScreenText.h"
 #include "shell/UiAccess.h"
@@ -48,9 +48,7 @@ void ParentScene::FindSharedObjects() {
         m_main_scene = nullptr;
         return;
     }
-    m_purposeWindow->SetSePlay([alive = std::weak_ptr<int>(m_alive), this](int no) {
-        if (!alive.expired()) PurposeWindowSePlay(no);
-    });
+    m_purposeWindow->SetSePlay(Guard([this](int no) { PurposeWindowSePlay(no); }));
     m_main_scene->PrepareSe(m_sounds);
 }
 

@@ -169,5 +169,4 @@ private:
     void FindSharedObjects();
     bool m_found = false;
     // The dialog's sound callback outlives this scene; it checks that the controller still exists.
-    std::shared_ptr<int> m_alive = std::make_shared<int>(0);
 };

@@ -80,6 +80,22 @@ void RegisterScreenAutomation() {
         std::error_code ec;
         return !std::filesystem::exists(engine::platform::DataDir() + a[0], ec);
     });
+    // The voice channel plays the clip of that name ("boy01"); "-" for silence.
+    engine::automation::RegisterCondition("voice NAME", [](const Args& a, std::string& error) -> std::optional<bool> {
+        if (a.size() != 1) {
+            error = "voice wants one clip name, or - for none";
+            return std::nullopt;
+        }
+        engine::World* w = engine::World::Current();
+        engine::Object* o = w ? w->FindIncludingInactive("MainSceneCamera") : nullptr;
+        MainSceneClass* main = o ? o->GetComponent<MainSceneClass>() : nullptr;
+        if (!main) {
+            error = "voice: no root controller";
+            return std::nullopt;
+        }
+        const std::string playing = main->Channels().VoiceClipName();
+        return a[0] == "-" ? playing.empty() : playing == a[0];
+    });
     engine::automation::RegisterCondition("nourl \"…\"", [](const Args& a, std::string&) -> std::optional<bool> {
         for (const std::string& url : engine::platform::OpenedURLs())
             if (url.find(a[0]) != std::string::npos) return false;

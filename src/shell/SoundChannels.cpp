@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/audio/AudioClip.h"
+
 namespace {
 constexpr float BGM_DB_NORMAL = 8;
 constexpr float BGM_DB_UNDER_VOICE = 20;
@@ -213,8 +215,14 @@ void SoundChannels::VoicePlay(const SoundClip& clip) {
     SetBGMVolume(m_bgmVol);
     if (!m_voice) return;
     m_voice->Stop();
+    m_voiceClip = clip;
     m_voice->SetClip(clip);
     m_voice->Play();
+}
+
+std::string SoundChannels::VoiceClipName() const {
+    if (!m_voice || !m_voice->IsPlaying() || !m_voiceClip) return {};
+    return m_voiceClip->Name();
 }
 
 void SoundChannels::SetBGMVolume(float vol) {

@@ -93,6 +93,8 @@ public:
     // Voice: lowers the music while it plays.
     void VoicePlay(const SoundClip& clip);
     bool IsVoicePlaying() const { return m_voicePlayFlag; }
+    // The clip the voice channel plays now; empty when it is silent.
+    std::string VoiceClipName() const;
 
     void SetBGMVolume(float vol);
     void SetSEVolume(float vol);
@@ -132,6 +134,7 @@ private:
     bool SeDecoding(int seNo) const;
     void QueueSe(PendingSe request);
     bool m_voicePlayFlag = false;
+    SoundClip m_voiceClip;
     float m_bgmVol = 1;
     struct Fade {
         bool active = false;

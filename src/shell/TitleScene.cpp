@@ -1,5 +1,6 @@
 #include "shell/TitleScene.h"
 
+#include <algorithm>
 #include <string>
 
 #include "config/Config.h"
@@ -10,6 +11,7 @@
 #include "engine/text/Text.h"
 #include "shell/Menu.h"
 #include "shell/ScreenText.h"
+#include "ports/VoiceDownloadBase.h"
 #include "state/GlobalData.h"
 #include "state/QueLanguage.h"
 
@@ -29,6 +31,7 @@ void TitleScene::Start() {
     screens::SetActive(m_omakeImg, GlobalData::IsFlag(GlobalData::FLAG_ID_CLEAR));
     if (!GlobalData::IsFlag(GlobalData::FLAG_ID_SCRIPT_001)) screens::SetActive(m_otherMat, true);
     screens::SetActive(screens::FindObject("ExitButton"), false);
+    m_download = GetObject()->GetComponent<VoiceDownloadBase>();
     m_phase = 1;
 }
 
@@ -87,21 +90,6 @@ void TitleScene::Update(float) {
         }
         break;
     }
-    case TITLE_SCENE_VOICE_LOAD_START_WAIT_PHASE: {
-        // The download itself comes with the network layer; until then "yes" returns to the
-        // buttons and "no" starts the game without voices.
-        const int answer = GetWindowSelectButton();
-        if (answer == 1) {
-            BlackOut(FADE_TIME);
-            m_phase = TITLE_SCENE_EXIT_BO_WAIT_PHASE;
-        } else if (answer == 0) {
-            m_phase = TITLE_SCENE_BUTTON_WAIT_PHASE;
-        }
-        break;
-    }
-    case TITLE_SCENE_VOICE_LOAD_WAIT_PHASE:
-        if (GetWindowSelectButton() >= 0) m_phase = TITLE_SCENE_BUTTON_WAIT_PHASE;
-        break;
     case TITLE_SCENE_AD_WAIT_PHASE: {
         const int answer = GetWindowSelectButton();
         if (answer == 1) {
@@ -132,8 +120,122 @@ void TitleScene::Update(float) {
         }
         break;
     default:
+        UpdateVoiceLoad();
         break;
     }
+}
+
+// The voice-pack download: the offers, the optional ad, then up to two attempts of a date request
+// and the pack download, with the progress on the download panel.
+void TitleScene::UpdateVoiceLoad() {
+    switch (m_phase) {
+    case TITLE_SCENE_VOICE_LOAD_START_WAIT_PHASE: {
+        const int answer = GetWindowSelectButton();
+        if (answer == 1) {
+            BlackOut(0.5f);
+            m_phase = TITLE_SCENE_EXIT_BO_WAIT_PHASE;
+        } else if (answer == 0) {
+            // The "yes" still stands, so the ad offer follows at once.
+            m_voiceLoadStart = true;
+            m_phase = TITLE_SCENE_VOICE_LOAD_WAIT_PHASE;
+        }
+        break;
+    }
+    case TITLE_SCENE_VOICE_LOAD_WAIT_PHASE: {
+        const int answer = GetWindowSelectButton();
+        if (answer == 1) {
+            m_phase = TITLE_SCENE_BUTTON_WAIT_PHASE;
+        } else if (answer == 0) {
+            StartYNWindow(GlobalData::GetStringData("ST_TITLE031"));
+            m_phase = TITLE_SCENE_VOICE_LOAD_AD_WAIT_PHASE;
+        }
+        break;
+    }
+    case TITLE_SCENE_VOICE_LOAD_AD_WAIT_PHASE: {
+        const int answer = GetWindowSelectButton();
+        if (answer == 1) {
+            m_phase = TITLE_SCENE_VOICE_LOAD_AD_WAIT_PHASE + 5;
+        } else if (answer == 0) {
+            StartReward();
+            screens::SetActive(At(m_DLText, 0), false);
+            screens::SetActive(m_DLBg, true);
+            m_phase = TITLE_SCENE_VOICE_LOAD_AD_WAIT_PHASE + 1;
+        }
+        break;
+    }
+    case TITLE_SCENE_VOICE_LOAD_AD_WAIT_PHASE + 1:
+        // Whether the ad was watched to the end is not looked at.
+        if (IsStopReward()) {
+            screens::SetActive(m_DLBg, false);
+            m_phase = TITLE_SCENE_VOICE_LOAD_AD_WAIT_PHASE + 5;
+        }
+        break;
+    case TITLE_SCENE_VOICE_LOAD_AD_WAIT_PHASE + 5:
+        screens::SetText(At(m_DLText, 1), "");
+        screens::SetActive(At(m_DLText, 0), true);
+        screens::SetActive(m_DLBg, true);
+        GlobalData::UnloadVoiceAsset();  // the open pack is closed before its file is replaced
+        m_loadCnt = 0;
+        SetLoadingVisible(true);
+        m_phase = TITLE_SCENE_VOICE_LOAD_WAIT_PHASE + 1;
+        break;
+    case TITLE_SCENE_VOICE_LOAD_WAIT_PHASE + 1:
+        if (++m_loadCnt > 2) {
+            EndVoiceLoadFailed();
+            break;
+        }
+        if (m_download) m_download->RequestDate();
+        m_phase = TITLE_SCENE_VOICE_LOAD_WAIT_PHASE + 2;
+        break;
+    case TITLE_SCENE_VOICE_LOAD_WAIT_PHASE + 2: {
+        const int date = m_download ? m_download->CheckDate() : 1;
+        if (date == 0) m_phase = TITLE_SCENE_VOICE_LOAD_WAIT_PHASE + 3;
+        else if (date > 0) m_phase = TITLE_SCENE_VOICE_LOAD_WAIT_PHASE + 1;
+        break;
+    }
+    case TITLE_SCENE_VOICE_LOAD_WAIT_PHASE + 3:
+        m_loadProg = m_download->LoadProgress();
+        m_loadDone = m_download->LoadDone();
+        if (m_loadDone == 0) {
+            // The completed state replaces the text, so it never reads 100%.
+            const int percent = std::clamp(int(m_loadProg * 100), 0, 99);
+            screens::SetText(At(m_DLText, 1), std::to_string(percent) + "%");
+        } else if (m_loadDone == -1) {
+            screens::SetText(At(m_DLText, 1), "");
+            m_phase = TITLE_SCENE_VOICE_LOAD_WAIT_PHASE + 1;
+        } else if (m_loadDone == -2) {
+            EndVoiceLoadFailed();
+        } else {
+            HideVoiceLoad();
+            m_phase = TITLE_SCENE_BUTTON_WAIT_PHASE;
+            GlobalData::InitVoiceAsset();
+            if (!GlobalData::IsVoiceAsset()) {
+                m_voiceLoadStart = false;
+                StartWindow(GlobalData::GetStringData("ST_TITLE028"), 0, {});
+            } else if (m_voiceLoadStart) {
+                BlackOut(0.5f);
+                m_phase = TITLE_SCENE_EXIT_BO_WAIT_PHASE;
+            } else {
+                StartWindow(GlobalData::GetStringData("ST_TITLE027"), 0, {});
+            }
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void TitleScene::HideVoiceLoad() {
+    SetLoadingVisible(false);
+    screens::SetActive(m_DLBg, false);
+}
+
+void TitleScene::EndVoiceLoadFailed() {
+    m_voiceLoadStart = false;
+    HideVoiceLoad();
+    GlobalData::InitVoiceAsset();
+    StartWindow(GlobalData::GetStringData("ST_TITLE028"), 0, {});
+    m_phase = TITLE_SCENE_BUTTON_WAIT_PHASE;
 }
 
 void TitleScene::ButtonClick(int buttonNo) {
@@ -252,6 +354,10 @@ void TitleScene::Register() {
         .State("m_phase", &TitleScene::m_phase)
         .State("m_btnNo", &TitleScene::m_btnNo)
         .State("m_animStart", &TitleScene::m_animStart)
+        .State("m_loadCnt", &TitleScene::m_loadCnt)
+        .State("m_loadDone", &TitleScene::m_loadDone)
+        .State("m_loadProg", &TitleScene::m_loadProg)
+        .State("m_voiceLoadStart", &TitleScene::m_voiceLoadStart)
         .Op("ButtonClick", &TitleScene::ButtonClick)
         .Op("MenuButtonClick", &TitleScene::MenuButtonClick)
         .Op("OnChangeLangClick", &TitleScene::OnChangeLangClick)

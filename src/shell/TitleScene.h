@@ -13,6 +13,7 @@ class Text;
 }  // namespace engine
 
 class Menu;
+class VoiceDownloadBase;
 
 class TitleScene : public ParentScene {
 public:
@@ -68,9 +69,15 @@ public:
     float m_loadProg = 0;
     int m_loadDone = 0;
     bool m_voiceLoadStart = false;
+    VoiceDownloadBase* m_download = nullptr;  // on this scene's object; none: every attempt fails
 
 private:
     void StartLogo();
+    void UpdateVoiceLoad();
+    // Back to the buttons after a download that brought no new pack: the old pack (its file was
+    // never touched) opens again, and the player is told.
+    void EndVoiceLoadFailed();
+    void HideVoiceLoad();
     engine::Text* ButtonCaption(int no) const;
     bool m_animStart = false;
     int m_btnNo = 0;

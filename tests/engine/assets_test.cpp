@@ -92,6 +92,27 @@ TEST_F(Assets, CompletionsAreDeliveredInRequestOrder) {
     EXPECT_EQ(order, (std::vector<int>{0, 1, 2, 3, 4}));
 }
 
+// Work belongs to the component that started it: once that is destroyed (from the moment of
+// Destroy, before the object is freed) no completion and no guarded callback reaches it.
+TEST_F(Assets, WorkOfADestroyedComponentIsDropped) {
+    Object* o = m_engine->GetWorld().RootScene()->CreateRoot("Owner");
+    auto* owner = o->AddComponent<test::Probe>();
+    int completions = 0, guarded = 0;
+    auto op = m_engine->GetAssets().LoadText("hello");
+    op->SetOwner(*owner);
+    op->Completed = [&](engine::AsyncOp&) { ++completions; };
+    auto later = owner->Guard([&](int n) { guarded += n; });
+    later(1);
+    EXPECT_EQ(guarded, 1);
+    o->Destroy();
+    EXPECT_FALSE(owner->Alive());
+    later(1);
+    EXPECT_GE(Await(*op), 1);
+    EXPECT_EQ(op->Status(), LoadStatus::Succeeded);
+    EXPECT_EQ(completions, 0);
+    EXPECT_EQ(guarded, 1);
+}
+
 TEST_F(Assets, InstantiateUnderAParentThenRelease) {
     Object* parent = m_engine->GetWorld().RootScene()->CreateRoot("Slot");
     auto op = m_engine->GetAssets().Instantiate("card", parent);

@@ -16,7 +16,7 @@
 #include "game/QuizBG.h"
 #include "game/QuizData.h"
 #include "script/QueScript.h"
-#include "shell/AdPort.h"
+#include "shell/AdClassStandIn.h"
 #include "shell/MainSceneClass.h"
 #include "engine/text/Text.h"
 #include "state/QueFile.h"

@@ -16,6 +16,7 @@
 #include "engine/World.h"
 #include "engine/text/Text.h"
 #include "engine/ui/EventTrigger.h"
+#include "net/NetRegistration.h"
 #include "shell/CreditScene.h"
 #include "shell/Menu.h"
 #include "shell/ShellRegistration.h"
@@ -32,6 +33,7 @@ protected:
         if (!registered) {
             engine::RegisterEngineComponents();
             RegisterShellComponents();
+            RegisterNetComponents();  // the title's voice download
             registered = true;
         }
         m_dir = fs::temp_directory_path() / ("lockbox_screens_" + std::to_string(::getpid()));

@@ -11,7 +11,7 @@
 
 namespace engine {
 
-Animator::Animator() : m_alive(std::make_shared<int>(0)) {}
+Animator::Animator() = default;
 Animator::~Animator() = default;
 
 void Animator::Awake() {
@@ -45,7 +45,6 @@ void Animator::LoadController(const std::string& address) {
         std::string error;
     };
     auto result = std::make_shared<Result>();
-    std::weak_ptr<int> alive = m_alive;
     // Reading and parsing happen on the worker; only the hand-over runs on the main thread.
     assets.RunOnWorker(
         [result, path, address] {
@@ -56,15 +55,15 @@ void Animator::LoadController(const std::string& address) {
             }
             result->ctl = AnimatorController::Parse(*text, path, result->error);
         },
-        [this, alive, result, address] {
-            if (alive.expired() || m_controller != address) return;  // gone, or another load replaced this one
+        Guard([this, result, address] {
+            if (m_controller != address) return;  // another load replaced this one
             m_loading = false;
             if (!result->ctl) {
                 m_broken = true;
                 return Report(result->error);
             }
             SetController(result->ctl);
-        });
+        }));
 }
 
 void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {

@@ -99,7 +99,6 @@ private:
     std::vector<std::vector<bool>> m_missing, m_reported;  // per clip, per track: object not found
     std::vector<PendingOp> m_pending;
     std::set<std::string> m_unknownLogged;
-    std::shared_ptr<int> m_alive;  // completions of loads check that the animator still exists
     bool m_loading = false, m_loadTried = false, m_broken = false;
 };
 

@@ -45,10 +45,44 @@ bool RawImage::LoadPixels() {
         Log("RawImage on " + where + ": cannot read " + m_texture + ": " + IMG_GetError());
         return false;
     }
+    std::string error;
+    if (!TakeSurface(s, error)) {
+        Log("RawImage on " + where + ": " + m_texture + ": " + error);
+        return false;
+    }
+    return true;
+}
+
+bool RawImage::LoadPixelsFromMemory(const uint8_t* data, size_t size, std::string& error) {
+    m_tried = true;
+    // A PNG says its size up front: a small file must not unpack into a huge buffer.
+    static const uint8_t png[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    if (size >= 24 && std::memcmp(data, png, 8) == 0) {
+        auto be32 = [&](size_t at) { return uint32_t(data[at]) << 24 | uint32_t(data[at + 1]) << 16 | uint32_t(data[at + 2]) << 8 | data[at + 3]; };
+        if (be32(16) > uint32_t(MAX_DECODED_SIDE) || be32(20) > uint32_t(MAX_DECODED_SIDE)) {
+            error = "picture of " + std::to_string(be32(16)) + " x " + std::to_string(be32(20)) + " pixels refused";
+            return false;
+        }
+    }
+    SDL_Surface* s = size > 0 && size <= size_t(INT32_MAX) ? IMG_Load_RW(SDL_RWFromConstMem(data, int(size)), 1) : nullptr;
+    if (!s) {
+        error = std::string("not a picture: ") + IMG_GetError();
+        return false;
+    }
+    return TakeSurface(s, error);
+}
+
+// Takes the surface (and frees it) as the new pixels.
+bool RawImage::TakeSurface(SDL_Surface* s, std::string& error) {
+    if (s->w <= 0 || s->h <= 0 || s->w > MAX_DECODED_SIDE || s->h > MAX_DECODED_SIDE) {
+        error = "picture of " + std::to_string(s->w) + " x " + std::to_string(s->h) + " pixels refused";
+        SDL_FreeSurface(s);
+        return false;
+    }
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(s);
     if (!rgba) {
-        Log("RawImage on " + where + ": cannot convert " + m_texture + ": " + SDL_GetError());
+        error = std::string("cannot convert: ") + SDL_GetError();
         return false;
     }
     m_width = rgba->w;

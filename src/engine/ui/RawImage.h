@@ -9,6 +9,7 @@
 #include "engine/Graphic.h"
 
 struct SDL_Texture;
+struct SDL_Surface;
 
 namespace engine {
 
@@ -28,6 +29,10 @@ public:
     // into the pixel buffer, once; true when pixels exist. A file that is not a readable raster
     // leaves the image without pixels (and logs why).
     bool LoadPixels();
+    // Replaces the pixels with a picture file's bytes (a PNG from the network); false, with the
+    // reason, for bytes that are not a picture or one above MAX_DECODED_SIDE on a side.
+    static constexpr int MAX_DECODED_SIDE = 4096;
+    bool LoadPixelsFromMemory(const uint8_t* data, size_t size, std::string& error);
     // A w x h buffer filled with one pixel value.
     void Create(int w, int h, uint32_t fill = 0);
     bool HasPixels() const { return m_width > 0 && m_height > 0; }
@@ -42,6 +47,7 @@ public:
 
 private:
     bool Upload();
+    bool TakeSurface(SDL_Surface* s, std::string& error);
     std::vector<uint32_t> m_pixels;
     int m_width = 0, m_height = 0;
     bool m_tried = false, m_dirty = false;

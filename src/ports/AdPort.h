@@ -1,5 +1,5 @@
-// What the root controller needs of the ad orchestrator, so that the shell does not depend on the
-// network layer: the identifiers handed over at boot, and the requests and marks scenes poll.
+// What the root controller needs of the ad orchestrator, so that neither the shell nor the network
+// layer depends on the other: the identifiers handed over at boot, and the requests and marks scenes poll.
 #pragma once
 
 #include <functional>
@@ -35,9 +35,3 @@ public:
     virtual bool IsSuccessAd() const = 0;
     virtual bool IsErrorAd() const = 0;
 };
-
-// Makes the orchestrator when the root controller starts. The network layer installs its own;
-// until then the stand-in below is used.
-using AdFactory = std::function<std::unique_ptr<AdPort>()>;
-void SetAdFactory(AdFactory factory);
-std::unique_ptr<AdPort> MakeAdClass();
