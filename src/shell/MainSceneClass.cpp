@@ -8,6 +8,7 @@
 #include "engine/World.h"
 #include "shell/CameraAwake.h"
 #include "shell/EngineSound.h"
+#include "shell/PurposeWindow.h"
 #include "shell/SoundList.h"
 #include "shell/UiAccess.h"
 
@@ -47,6 +48,7 @@ void MainSceneClass::Start() {
         m_loadingAnim = w->FindIncludingInactive("LoadingAnim");
         m_debugTextObject = w->FindIncludingInactive("DebugText");
         m_debugText = shell::FindText(m_debugTextObject);
+        if (engine::Object* o = w->FindIncludingInactive("PurposeWindow")) m_purposeWindow = o->GetComponent<PurposeWindow>();
     }
     m_adClass = MakeAdClass();
     m_nextScene = "BootScene";
@@ -59,6 +61,7 @@ void MainSceneClass::Update(float dt) {
     if (px.x != m_screenSize.x || px.y != m_screenSize.y) m_screenSize = px;
     if (m_scene != m_nextScene) SwitchScene();
     m_channels.CheckVoiceEnd();
+    m_saveFailure.Step(m_purposeWindow);
 }
 
 void MainSceneClass::LateUpdate(float dt) { m_channels.StepFade(dt); }

@@ -10,6 +10,7 @@
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "shell/AdPort.h"
+#include "shell/SaveFailureNotice.h"
 #include "shell/SoundChannels.h"
 
 namespace engine {
@@ -17,6 +18,7 @@ class Object;
 class Text;
 }  // namespace engine
 
+class PurposeWindow;
 class SoundList;
 
 class MainSceneClass : public engine::Component {
@@ -112,6 +114,8 @@ private:
 
     SoundChannels m_channels;
     std::unique_ptr<AdPort> m_adClass;
+    PurposeWindow* m_purposeWindow = nullptr;
+    SaveFailureNotice m_saveFailure;
     struct EngineAudio;  // the engine's sources and mixer behind the channels
     std::unique_ptr<EngineAudio> m_audio;
     std::shared_ptr<int> m_alive = std::make_shared<int>(0);

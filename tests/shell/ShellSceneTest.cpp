@@ -15,6 +15,7 @@
 #include "shell/MainSceneClass.h"
 #include "shell/ParentScene.h"
 #include "shell/PurposeWindow.h"
+#include "state/QueFile.h"
 
 namespace {
 
@@ -144,17 +145,32 @@ TEST_F(Shell, SetFpsClampsStoresAndSetsThePresentationInterval) {
     }
 }
 
-TEST_F(Shell, LoadWithoutFileKeepsDefaultsAndShortFileIsRejected) {
+TEST_F(Shell, LoadWithoutFileKeepsDefaultsAndUnusableFilesAreRejected) {
     m_engine->GetWorld().CreateScene("Bare");
     ProbeScene* p = AddProbe();
     p->StartLoadData();
     ASSERT_TRUE(Until([&] { return p->CheckLoadData() != 0; }));
     EXPECT_EQ(p->CheckLoadData(), 1);
     EXPECT_EQ(GlobalData::GetSaveBin(), SaveData::SaveDataToByte(SaveData{}));
-    WriteData("save.bin", std::vector<uint8_t>(10, 7));
+    // Too short, far too long (a file no save can be), and a folder in the file's place.
+    struct Case {
+        const char* what;
+        size_t size;
+        int result;
+    } cases[] = {{"10 bytes", 10, -1}, {"64 bytes", SaveData::MAX_FILE_BYTES, 1}, {"65 bytes", SaveData::MAX_FILE_BYTES + 1, -1}};
+    for (const Case& c : cases) {
+        std::vector<uint8_t> bytes = SaveData::SaveDataToByte(SaveData{});
+        bytes.resize(c.size, 0);
+        WriteData("save.bin", bytes);
+        p->StartLoadData();
+        ASSERT_TRUE(Until([&] { return p->CheckLoadData() != 0; })) << c.what;
+        EXPECT_EQ(p->CheckLoadData(), c.result) << c.what;
+    }
+    std::filesystem::remove(engine::platform::DataDir() + "save.bin");
+    std::filesystem::create_directory(engine::platform::DataDir() + "save.bin");
     p->StartLoadData();
     ASSERT_TRUE(Until([&] { return p->CheckLoadData() != 0; }));
-    EXPECT_EQ(p->CheckLoadData(), -1);
+    EXPECT_EQ(p->CheckLoadData(), -1) << "a folder named save.bin";
 }
 
 TEST_F(Shell, FadeLayerTimingsAndTapSwallowing) {
@@ -316,8 +332,10 @@ protected:
 };
 
 TEST_F(Boot, FirstStartAppliesDefaultsWithoutDialogAndWritesNothing) {
+    WriteData("save.bin.tmp", std::vector<uint8_t>(20, 1));  // what a kill mid-save leaves
     ASSERT_TRUE(RunBoot());
     EXPECT_FALSE(dialogSeen);
+    EXPECT_EQ(DataSize("save.bin.tmp"), uintmax_t(-1));
     EXPECT_FLOAT_EQ(MixerDb("BGMVolume"), -8);
     EXPECT_FLOAT_EQ(MixerDb("SEVolume"), -8);
     EXPECT_FLOAT_EQ(MixerDb("VoiceVolume"), 0);
@@ -341,6 +359,30 @@ TEST_F(Boot, TenByteSaveIsReportedAndReplacedWithTheDefaultBlockAfterATap) {
     Tap();
     ASSERT_TRUE(Until([&] { return DataSize("save.bin") == 37 && Main()->m_nextScene == "TitleScene"; }))
         << "size " << DataSize("save.bin") << " next " << Main()->m_nextScene << " status " << w->m_status;
+}
+
+// A folder named save.bin: reported as damaged; the rewrite after the tap fails, and the player is
+// told so once, on a dialog of its own; boot goes on, and later failed saves say nothing more.
+TEST_F(Boot, FolderInPlaceOfTheSaveIsReportedAndTheFailedSaveToldOnce) {
+    std::filesystem::create_directory(m_dataDir + "/save.bin");
+    ASSERT_TRUE(LoadMain());
+    auto* w = Find<PurposeWindow>("PurposeWindow");
+    auto text = [&] { return Obj("PurposeWindow/Window/WindowText")->GetComponent<engine::Component>()->DisplayText(); };
+    ASSERT_TRUE(Until([&] { return w->m_status == PurposeWindow::PURPOSE_STATUS_BUTTON_WAIT; }));
+    EXPECT_EQ(text(), GlobalData::GetStringData("ST_BOOT001"));
+    Tap();
+    ASSERT_TRUE(Until([&] { return w->m_status == PurposeWindow::PURPOSE_STATUS_NON_INIT; }));
+    ASSERT_TRUE(Until([&] { return w->m_status == PurposeWindow::PURPOSE_STATUS_BUTTON_WAIT; }));
+    EXPECT_EQ(text(), GlobalData::GetStringData("ST_SAVE001"));
+    EXPECT_FALSE(text().empty());
+    Tap();
+    ASSERT_TRUE(Until([&] { return w->m_status == PurposeWindow::PURPOSE_STATUS_NON_INIT && Main()->m_nextScene == "TitleScene"; }));
+    ProbeScene* p = AddProbe();
+    p->StartSaveData();
+    ASSERT_TRUE(Until([&] { return p->m_file->IsEnd(); }));
+    EXPECT_TRUE(p->m_file->IsWriteFailed());
+    Frames(30);
+    EXPECT_EQ(w->m_status, PurposeWindow::PURPOSE_STATUS_NON_INIT) << "told once a run";
 }
 
 TEST_F(Boot, StoredJapaneseOnAnEnglishDeviceRebuildsTheStringsBeforeTheTitle) {
