@@ -79,6 +79,7 @@ void MainSceneClass::SwitchScene() {
     if (e && !m_scene.empty() && e->GetWorld().FindScene(m_scene)) e->Scenes().UnloadSceneAsync(m_scene);
     m_scene = m_nextScene;
     ++m_switchCount;
+    engine::Log("scene: " + m_scene);
     if (e && !m_scene.empty()) {
         auto op = e->Scenes().LoadSceneAsync(m_scene);
         std::weak_ptr<int> alive = m_alive;
