@@ -25,6 +25,24 @@ Bytes ReadAll(const std::filesystem::path& p) {
     return Bytes(std::istreambuf_iterator<char>(in), {});
 }
 
+// A silent WAV of any PCM or float layout (MakeWav makes 16-bit ones only).
+Bytes Wav(double seconds, int rate, int channels, int tag, int bits) {
+    const uint32_t align = uint32_t(channels * bits / 8), data = uint32_t(seconds * rate) * align;
+    Bytes b(44, 0);
+    b.resize(44 + data, bits == 8 ? 0x80 : 0);
+    std::memcpy(&b[0], "RIFF", 4);
+    Put32(b, 4, 36 + data);
+    std::memcpy(&b[8], "WAVEfmt ", 8);
+    Put32(b, 16, 16);
+    b[20] = uint8_t(tag), b[22] = uint8_t(channels);
+    Put32(b, 24, uint32_t(rate));
+    Put32(b, 28, uint32_t(rate) * align);
+    b[32] = uint8_t(align), b[34] = uint8_t(bits);
+    std::memcpy(&b[36], "data", 4);
+    Put32(b, 40, data);
+    return b;
+}
+
 std::vector<std::filesystem::path> GameOggs() {
     std::vector<std::filesystem::path> out;
     for (const char* dir : {"assets/audio/se", "assets/audio/bgm"})
@@ -144,6 +162,19 @@ TEST(ClipGuardTest, DecodeRefusesClipsLongerThanTheLimit) {
     // Longer than any line: refused before the decoder sees it.
     EXPECT_FALSE(engine::DecodeCheckedClip(MakeWav(61, 8000, 1), "boy02", 60));
     EXPECT_EQ(LogCount("boy02"), 1);
+    // The extremes a pack can hold within the limits decode without the converter's sizes
+    // overflowing: the slowest, narrowest clip at full length, and 16 MB of the fastest, widest.
+    struct Extreme {
+        const char* what;
+        Bytes bytes;
+        double seconds;
+    } extremes[] = {{"8 kHz, 8-bit mono", Wav(59, 8000, 1, 1, 8), 59},
+                    {"96 kHz float stereo", Wav(21.8, 96000, 2, 3, 32), 21.8}};
+    for (Extreme& e : extremes) {
+        auto clip = engine::DecodeCheckedClip(std::move(e.bytes), e.what, 60);
+        ASSERT_TRUE(clip) << e.what << ": " << (engine::LogLines().empty() ? "" : engine::LogLines().back());
+        EXPECT_NEAR(clip->Length(), e.seconds, 0.01) << e.what;
+    }
     Bytes hostile = MakeWav(0.1, 22050, 1);
     Put32(hostile, 40, 0xFFFFFFF0u);
     EXPECT_FALSE(engine::DecodeCheckedClip(hostile, "boy03", 60));
