@@ -126,8 +126,9 @@ def main():
     ap.add_argument("--data", default=None)
     a = ap.parse_args()
     seeds = []
-    for s in a.seed or ["1", "clock"]:
-        seeds.append(int(time.time() * 1000) % 1000000007 if s == "clock" else int(s))
+    clock = int(time.time() * 1000) % 1000000007
+    for i, s in enumerate(a.seed or ["1", "clock"]):
+        seeds.append(clock + i if s == "clock" else int(s))
     work = tempfile.mkdtemp(prefix="lockbox-monkey-")
     total = {"events": 0, "crashes": 0, "reports": 0}
     failed = False
