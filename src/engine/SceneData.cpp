@@ -79,7 +79,15 @@ private:
             return nullptr;
         }
         std::unique_ptr<Object> obj;
-        std::string name = j.value("name", std::string());
+        std::string name;
+        if (auto n = j.find("name"); n != j.end()) {
+            if (n->is_string()) {
+                name = n->get<std::string>();
+            } else {
+                m_ctx.objectPath = parentPath;
+                m_ctx.Error("\"name\" wants text, got " + detail::JsonBrief(*n));
+            }
+        }
         if (auto t = j.find("template"); t != j.end()) {
             std::string addr = t->is_string() ? t->get<std::string>() : "";
             m_ctx.objectPath = parentPath.empty() ? name : parentPath + "/" + name;

@@ -142,7 +142,10 @@ void GameMainScene::PhaseStep(float dt) {
         break;
     case GAME_PARENT_SCENE_MEMO_LOAD_PHASE:
         m_file = std::make_unique<QueFile>();
-        m_file->LoadFileData(MemoFileName(m_memoSaveNo));
+        if (const std::vector<uint32_t>* pixels = game_links::MemoBuffer(m_memo, m_memoSaveNo))
+            m_file->LoadFileData(MemoFileName(m_memoSaveNo), memo::SlotBytes(*pixels));
+        else
+            m_file->LoadFileData(MemoFileName(m_memoSaveNo), 0);
         m_phase = 51;
         break;
     case 51: {

@@ -9,6 +9,8 @@
 namespace memo {
 
 std::string SlotFileName(int slot);
+// The length of a slot file of this picture; a longer file is no slot and is not read.
+inline size_t SlotBytes(const std::vector<uint32_t>& picture) { return picture.size() * 3; }
 std::vector<uint8_t> EncodeSlot(const std::vector<uint32_t>& picture);
 // Fills red, green and blue of every pixel, keeping alpha, when data holds at least 3 bytes per
 // pixel of a picture that has pixels; otherwise false and the picture is left as it was.

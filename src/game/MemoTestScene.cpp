@@ -44,7 +44,8 @@ void MemoTestScene::Update(float) {
         break;
     case 50:
         m_file = std::make_unique<QueFile>();
-        m_file->LoadFileData(memo::SlotFileName(m_memoSaveNo));
+        m_file->LoadFileData(memo::SlotFileName(m_memoSaveNo),
+                             m_memo ? memo::SlotBytes(m_memo->GetBuffer(m_memoSaveNo)) : 0);
         m_phase = 51;
         break;
     case 51:

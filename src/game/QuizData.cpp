@@ -39,10 +39,19 @@ void QuizData::ChangeBG(int no) {
         m_scene->SetInfoText(0, 0);
     }
     m_bgNo = no;
+    // The stored number is taken as it is (any value a save file held): compared, never shifted,
+    // so that no number can overflow. One without a view shows none and offers no way on; the
+    // warp list still leads out.
+    QuizBG* shown = GetBG(no);
+    if (!shown && m_scene) {
+        m_scene->SetLeftButtonActive(false);
+        m_scene->SetRightButtonActive(false);
+        m_scene->SetBackButtonActive(false);
+    }
     for (size_t i = 0; i < m_bgList.size(); ++i) {
         QuizBG* bg = m_bgList[i];
         if (!bg) continue;
-        if (int(i) == no - 1) {
+        if (bg == shown) {
             bg->StartDraw();
             bg->GetObject()->SetActive(true);
             if (m_scene) {

@@ -1,10 +1,14 @@
 #include "shell/BootScene.h"
 
 #include "engine/Registry.h"
+#include "engine/Platform.h"
 #include "state/GlobalData.h"
+#include "state/QueFile.h"
 
 void BootScene::Start() {
     ParentScene::Start();
+    // A save killed mid-write leaves its temporary file; nothing has written yet this run.
+    QueFile::RemoveStaleTempFiles(engine::platform::DataDir());
     AdInit();
     GlobalData::Init();
     m_phase = BOOT_SCENE_INIT_PHASE;

@@ -68,6 +68,7 @@ void MainSceneClass::Update(float dt) {
     if (px.x != m_screenSize.x || px.y != m_screenSize.y) m_screenSize = px;
     if (m_scene != m_nextScene) SwitchScene();
     m_channels.CheckVoiceEnd();
+    m_saveFailure.Step(m_purposeWindow);
     RouteBackKey();
 }
 
@@ -99,6 +100,7 @@ void MainSceneClass::SwitchScene() {
     if (e && !m_scene.empty() && e->GetWorld().FindScene(m_scene)) e->Scenes().UnloadSceneAsync(m_scene);
     m_scene = m_nextScene;
     ++m_switchCount;
+    engine::Log("scene: " + m_scene);
     if (e && !m_scene.empty()) {
         auto op = e->Scenes().LoadSceneAsync(m_scene);
         // Not owned by this controller: a scene that arrives after the root is gone must still go.

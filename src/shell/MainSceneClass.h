@@ -10,6 +10,7 @@
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "ports/AdPort.h"
+#include "shell/SaveFailureNotice.h"
 #include "shell/SoundChannels.h"
 
 namespace engine {
@@ -124,6 +125,7 @@ private:
     std::vector<std::string> m_seNames;  // the sound-effect list's files
     std::vector<bool> m_sePrepared;      // decoding was started for the number
     std::unique_ptr<AdPort> m_adClass;
+    SaveFailureNotice m_saveFailure;
     struct EngineAudio;  // the engine's sources and mixer behind the channels
     std::unique_ptr<EngineAudio> m_audio;
 };

@@ -138,7 +138,12 @@ void ParentScene::SeAllLoopStop() {
 }
 void ParentScene::VoicePlay(const std::string& name) {
     if (!m_main_scene || !GlobalData::IsVoiceAsset()) return;
-    if (SoundClip clip = GlobalData::GetVoiceData(name)) m_main_scene->VoicePlay(clip);
+    // A frame never waits for a voice: a clip takes milliseconds to decode, a hostile one more.
+    const int request = ++m_voiceRequest;
+    GlobalData::LoadVoiceDataAsync(name, Guard([this, request](SoundClip clip) {
+        if (request != m_voiceRequest || !clip || !m_main_scene) return;
+        m_main_scene->VoicePlay(clip);
+    }));
 }
 
 void ParentScene::KetteiSePlay() { SEPlay(GLOBAL_SE_OK_NO); }
@@ -207,13 +212,14 @@ void ParentScene::SetFps(int fps) {
 // --- save and load ---
 void ParentScene::StartLoadData() {
     m_file = std::make_unique<QueFile>();
-    m_file->LoadFileData(GLOBAL_DATA_CONST::SAVE_DATA_FILE_NAME);
+    m_file->LoadFileData(GLOBAL_DATA_CONST::SAVE_DATA_FILE_NAME, SaveData::MAX_FILE_BYTES);
 }
 
 int ParentScene::CheckLoadData() {
     if (!m_file || !m_file->IsEnd()) return 0;
     const auto& data = m_file->GetData();
-    if (!data) return 1;  // no file: the defaults stay
+    // No file: the defaults stay. A folder, a pipe or a huge file in its place is damaged.
+    if (!data) return m_file->IsDamaged() ? -1 : 1;
     auto record = SaveData::SaveDataFromByte(*data);
     if (!record) return -1;
     GlobalData::SetSaveData(*record);

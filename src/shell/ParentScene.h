@@ -97,7 +97,9 @@ public:
     bool SEPlay(GLOBAL_DATA_DEFINE seNo, bool loop);
     int GetSeNo() const;
     void SeAllLoopStop();
-    // A clip of the open voice pack; nothing without one or without that clip.
+    // A clip of the open voice pack; nothing without one or without that clip. The clip is
+    // unzipped and decoded on the asset worker and starts when it arrives, a few frames later,
+    // unless a newer voice was asked for meanwhile.
     void VoicePlay(const std::string& name);
 
     void KetteiSePlay();
@@ -162,11 +164,12 @@ public:
 protected:
     void AdInit();
     void StartLoadData();
-    // 0 running, 1 read and installed (or no file), -1 the file exists but cannot be used.
+    // 0 running, 1 read and installed (or no file), -1 something is there but cannot be used.
     int CheckLoadData();
 
 private:
     void FindSharedObjects();
     bool m_found = false;
+    int m_voiceRequest = 0;  // the newest VoicePlay; an older clip that arrives later is dropped
     // The dialog's sound callback outlives this scene; it checks that the controller still exists.
 };

@@ -18,7 +18,7 @@ std::vector<GlobalData::StringData> GlobalData::g_stringData;
 StringIndex GlobalData::g_stringIndex;
 std::unordered_map<int, size_t> GlobalData::g_helpIndex;
 bool GlobalData::g_stringLoaded = false;
-std::unique_ptr<VoicePack> GlobalData::m_voice;
+std::shared_ptr<VoicePack> GlobalData::m_voice;
 
 namespace {
 constexpr std::string_view kHelpPrefix = "ST_HELP";

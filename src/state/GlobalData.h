@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -191,7 +192,14 @@ public:
     // The clip's file bytes, before decoding; nothing without a pack or such a clip.
     static std::optional<std::vector<uint8_t>> GetVoiceBytes(std::string_view name);
     // Decoded by the engine's audio; nothing without a pack, such a clip, or decodable data.
+    // The pack comes from a server: a clip must pass the header checks and last at most
+    // MAX_VOICE_SECONDS (no line of the story is near it) before the decoder sees it.
+    static constexpr double MAX_VOICE_SECONDS = 60;
     static std::shared_ptr<engine::AudioClip> GetVoiceData(std::string_view name);
+    // The same, unzipped and decoded on the asset worker; done runs on the main thread in a later
+    // frame with the clip or nothing. The pack stays readable for the job even if it is closed
+    // meanwhile. Without a pack, or without a running engine, done gets nothing at once.
+    static void LoadVoiceDataAsync(std::string_view name, std::function<void(std::shared_ptr<engine::AudioClip>)> done);
 
 private:
     static SaveData g_saveData;
@@ -204,5 +212,5 @@ private:
     static StringIndex g_stringIndex;
     static std::unordered_map<int, size_t> g_helpIndex;
     static bool g_stringLoaded;
-    static std::unique_ptr<VoicePack> m_voice;
+    static std::shared_ptr<VoicePack> m_voice;
 };

@@ -61,27 +61,43 @@ std::optional<QueJsonFile::Grid> QueJsonFile::ParseGrid(std::string_view text, c
         engine::Log("string table '" + what + "' is not an array of rows");
         return std::nullopt;
     }
+    if (std::string damage = GridDamage(doc); !damage.empty())
+        engine::Log("string table '" + what + "': " + damage);
     Grid grid;
     grid.reserve(doc.size());
-    size_t bad = 0;
     for (const nlohmann::json& row : doc) {
         Strings& cells = grid.emplace_back();
+        if (!row.is_array()) continue;
+        cells.reserve(row.size());
+        for (const nlohmann::json& cell : row)
+            cells.push_back(cell.is_string() ? cell.get_ref<const std::string&>() : std::string());
+    }
+    return grid;
+}
+
+std::string QueJsonFile::GridDamage(const nlohmann::json& doc) {
+    if (!doc.is_array()) return "not an array of rows";
+    if (doc.empty()) return "no header row";
+    const nlohmann::json& header = doc.front();
+    if (!header.is_array() || header.size() < 2) return "the header names no columns";
+    std::string out;
+    auto add = [&out](const std::string& what) { out += (out.empty() ? "" : "; ") + what; };
+    if (doc.size() == 1) add("a header without rows");
+    size_t notText = 0, shortRows = 0, firstShort = 0;
+    for (size_t r = 0; r < doc.size(); ++r) {
+        const nlohmann::json& row = doc[r];
         if (!row.is_array()) {
-            ++bad;
+            ++notText;
             continue;
         }
-        cells.reserve(row.size());
-        for (const nlohmann::json& cell : row) {
-            if (cell.is_string()) {
-                cells.push_back(cell.get_ref<const std::string&>());
-            } else {
-                cells.emplace_back();
-                ++bad;
-            }
-        }
+        for (const nlohmann::json& cell : row) notText += !cell.is_string();
+        if (r > 0 && row.size() < header.size() && shortRows++ == 0) firstShort = r;
     }
-    if (bad) engine::LogF("string table '%s': %zu rows or cells are not text", what.c_str(), bad);
-    return grid;
+    if (shortRows)
+        add(std::to_string(shortRows) + " rows shorter than the header's " + std::to_string(header.size()) +
+            " cells (first: row " + std::to_string(firstShort) + ")");
+    if (notText) add(std::to_string(notText) + " rows or cells are not text");
+    return out;
 }
 
 int QueJsonFile::FindColumn(std::string_view key) const {

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "state/QueTextLoader.h"
 
 class QueJsonFile {
@@ -38,6 +40,10 @@ public:
     // Parses a grid. Nothing when the text is not JSON or its top level is not an array; a row
     // that is not an array counts as empty and a cell that is not a string reads as "" (logged).
     static std::optional<Grid> ParseGrid(std::string_view text, const std::string& what);
+    // What is wrong with a parsed grid that would read as blank texts: no header, a header
+    // without rows, rows shorter than the header, rows or cells that are not text. Empty when
+    // the grid is whole. Every reader of string grids logs it.
+    static std::string GridDamage(const nlohmann::json& doc);
 
     const std::optional<Grid>& Data() const { return m_data; }
 

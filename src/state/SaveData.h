@@ -44,6 +44,9 @@ public:
 
     static constexpr int OldSaveDataByteSize() { return 33; }
     static constexpr int SaveDataByteSize() { return 37; }
+    // The longest "save.bin" that is read: the block with room for a few more bytes of a later
+    // layout (bytes beyond 37 are ignored). A longer file is no save and reads as damaged.
+    static constexpr size_t MAX_FILE_BYTES = 64;
 
     // Byte 11 of the block.
     static constexpr uint8_t OPTION_ANSWER1 = 0x01;

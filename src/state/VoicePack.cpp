@@ -53,9 +53,17 @@ VoicePack::~VoicePack() {
     if (m_zip) zip_discard(m_zip);
 }
 
-int64_t VoicePack::EntryCount() const { return zip_get_num_entries(m_zip, 0); }
+int64_t VoicePack::EntryCount() const {
+    std::lock_guard lock(m_mutex);
+    return zip_get_num_entries(m_zip, 0);
+}
 
 std::optional<std::vector<uint8_t>> VoicePack::ReadEntryAt(uint64_t index) {
+    std::lock_guard lock(m_mutex);
+    return ReadLocked(index);
+}
+
+std::optional<std::vector<uint8_t>> VoicePack::ReadLocked(uint64_t index) {
     zip_stat_t st;
     zip_stat_init(&st);
     if (zip_stat_index(m_zip, index, 0, &st) != 0) return std::nullopt;
@@ -90,9 +98,10 @@ std::optional<std::vector<uint8_t>> VoicePack::ReadEntryAt(uint64_t index) {
 }
 
 std::optional<std::vector<uint8_t>> VoicePack::ReadEntry(const std::string& entryName) {
+    std::lock_guard lock(m_mutex);
     zip_int64_t index = zip_name_locate(m_zip, entryName.c_str(), 0);
     if (index < 0) return std::nullopt;
-    return ReadEntryAt(uint64_t(index));
+    return ReadLocked(uint64_t(index));
 }
 
 std::optional<std::vector<uint8_t>> VoicePack::ReadClip(std::string_view name) {

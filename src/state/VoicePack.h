@@ -1,8 +1,10 @@
 // VoicePack: the downloaded zip of voice clips, opened read-only; clips come out as raw bytes.
+// Reads may come from the main thread and the asset worker at once: they take turns.
 #pragma once
 
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -35,8 +37,10 @@ public:
 
 private:
     explicit VoicePack(zip* archive) : m_zip(archive) {}
+    std::optional<std::vector<uint8_t>> ReadLocked(uint64_t index);
     static std::unique_ptr<VoicePack> Adopt(zip* archive, const std::string& what);
 
     zip* m_zip;
+    mutable std::mutex m_mutex;  // the archive's state is not shared between threads
     std::vector<uint8_t> m_memory;  // backing bytes of OpenMemory
 };

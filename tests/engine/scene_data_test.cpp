@@ -74,6 +74,7 @@ TEST_F(SceneData, EveryMistakeIsReportedWithFileObjectPathAndName) {
         {R"({"objects": [{"name": "A", "components": [{"type": "Probe", "pings": 3}]}]})",
          "t.json: A: unknown field 'pings' on Probe"},  // state fields are not read from files
         {R"({"things": []})", "t.json: has neither"},
+        {R"({"objects": [{"name": "A", "children": [{"name": true}]}]})", "t.json: A: \"name\" wants text, got true"},
     };
     for (auto& c : cases) {
         auto r = Build(c.json);

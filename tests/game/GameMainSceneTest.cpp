@@ -2,6 +2,7 @@
 // view changes by hotspot and by navigation, scripts 2 and 7, the way to the title and the
 // order of deferred saves.
 #include <algorithm>
+#include <climits>
 
 #include <SDL_keycode.h>
 
@@ -13,6 +14,8 @@
 #include "shell/PurposeWindow.h"
 #include "engine/ui/RawImage.h"
 #include "game/GameMainScene.h"
+#include "game/Memo.h"
+#include "game/MemoSlot.h"
 #include "game/QuizBG.h"
 #include "game/QuizData.h"
 #include "script/QueScript.h"
@@ -67,6 +70,30 @@ TEST_F(GameSceneTest, StartsOnTheStoredViewAloneWithItsButtons) {
     EXPECT_TRUE(Obj("HintButton")->ActiveSelf());
     Game()->ChangeBG(29);
     EXPECT_FALSE(Obj("HintButton")->ActiveSelf());
+}
+
+// Any number a save file held is the stored view (the record takes it as it is): one without a
+// view shows none, offers no neighbours and overflows nothing; the warp list still leads in.
+TEST_F(GameSceneTest, StoredViewsWithoutAViewShowNoneAndTheWarpListLeadsIn) {
+    StartGame(INT_MIN);
+    EXPECT_EQ(Quiz()->GetBgNo(), INT_MIN);
+    EXPECT_EQ(ShownCount(), 0);
+    for (const char* button : {"BackButton", "LeftButton", "RightButton"}) EXPECT_FALSE(Obj(button)->ActiveSelf()) << button;
+    Game()->OnLRButtonClick(true);
+    Game()->OnBackButtonClick();
+    EXPECT_EQ(Quiz()->GetBgNo(), INT_MIN) << "no neighbours to go to";
+    for (int no : {INT_MAX, INT_MIN + 1, -1, 0, 71}) {
+        Game()->ChangeBG(no);
+        EXPECT_EQ(ShownCount(), 0) << no;
+        EXPECT_EQ(GlobalData::GetBgNo(), no);
+    }
+    Game()->OnWarpButton();
+    EXPECT_TRUE(Obj("WarpBG")->ActiveSelf());
+    Game()->OnWarp(1);
+    EXPECT_TRUE(Shown(1));
+    EXPECT_EQ(ShownCount(), 1);
+    EXPECT_EQ(GlobalData::GetBgNo(), 1);
+    EXPECT_EQ(Obj("BackButton")->ActiveSelf(), Quiz()->GetBG(1)->m_backBg > 0);
 }
 
 TEST_F(GameSceneTest, NavigationDoesNotStoreTheViewButAHotspotMoveDoes) {
@@ -179,6 +206,20 @@ TEST_F(GameSceneTest, SaveGoesFirstThenTheTenSlotsOnePerFinishedWrite) {
     }));
     EXPECT_EQ(DataSize("save.bin"), 37u);
     for (int i = 0; i < 10; ++i) EXPECT_NE(DataSize(GameMainScene::MemoFileName(i)), uintmax_t(-1)) << i;
+}
+
+// A slot file is read only up to its exact length: a longer one is no slot and leaves the page.
+TEST_F(GameSceneTest, MemoSlotsLoadOnlyAtTheirExactLength) {
+    const size_t bytes = 480 * 600 * 3;  // the memo page's canvas
+    WriteData("memo0.bin", std::vector<uint8_t>(bytes, 0x11));
+    WriteData("memo1.bin", std::vector<uint8_t>(bytes + 1, 0x22));
+    StartGame(2);
+    Memo* memo = Find<Memo>("Memo");
+    ASSERT_TRUE(memo);
+    ASSERT_EQ(memo::SlotBytes(memo->GetBuffer(0)), bytes);
+    auto red = [&](int slot) { return memo->GetBuffer(slot).front() & 0xFF; };
+    EXPECT_EQ(red(0), 0x11u);
+    EXPECT_NE(red(1), 0x22u);
 }
 
 TEST(GameTables, InventoryRebuildOrderAndAirParts) {

@@ -2,7 +2,12 @@
 // objects, the fade layer, the dialog and the boot scene's phases.
 #include <gtest/gtest.h>
 
+#include <zip.h>
+
+#include <iterator>
+
 #include "ShellFixture.h"
+#include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/Scene.h"
 #include "engine/anim/Animator.h"
@@ -15,6 +20,7 @@
 #include "shell/MainSceneClass.h"
 #include "shell/ParentScene.h"
 #include "shell/PurposeWindow.h"
+#include "state/QueFile.h"
 
 namespace {
 
@@ -146,17 +152,78 @@ TEST_F(Shell, SetFpsClampsStoresAndSetsThePresentationInterval) {
     }
 }
 
-TEST_F(Shell, LoadWithoutFileKeepsDefaultsAndShortFileIsRejected) {
+TEST_F(Shell, LoadWithoutFileKeepsDefaultsAndUnusableFilesAreRejected) {
     m_engine->GetWorld().CreateScene("Bare");
     ProbeScene* p = AddProbe();
     p->StartLoadData();
     ASSERT_TRUE(Until([&] { return p->CheckLoadData() != 0; }));
     EXPECT_EQ(p->CheckLoadData(), 1);
     EXPECT_EQ(GlobalData::GetSaveBin(), SaveData::SaveDataToByte(SaveData{}));
-    WriteData("save.bin", std::vector<uint8_t>(10, 7));
+    // Too short, far too long (a file no save can be), and a folder in the file's place.
+    struct Case {
+        const char* what;
+        size_t size;
+        int result;
+    } cases[] = {{"10 bytes", 10, -1}, {"64 bytes", SaveData::MAX_FILE_BYTES, 1}, {"65 bytes", SaveData::MAX_FILE_BYTES + 1, -1}};
+    for (const Case& c : cases) {
+        std::vector<uint8_t> bytes = SaveData::SaveDataToByte(SaveData{});
+        bytes.resize(c.size, 0);
+        WriteData("save.bin", bytes);
+        p->StartLoadData();
+        ASSERT_TRUE(Until([&] { return p->CheckLoadData() != 0; })) << c.what;
+        EXPECT_EQ(p->CheckLoadData(), c.result) << c.what;
+    }
+    std::filesystem::remove(engine::platform::DataDir() + "save.bin");
+    std::filesystem::create_directory(engine::platform::DataDir() + "save.bin");
     p->StartLoadData();
     ASSERT_TRUE(Until([&] { return p->CheckLoadData() != 0; }));
-    EXPECT_EQ(p->CheckLoadData(), -1);
+    EXPECT_EQ(p->CheckLoadData(), -1) << "a folder named save.bin";
+}
+
+// Voices come from the asset worker: the call returns at once, the clip starts a few frames later,
+// a newer request wins over one still decoding, and a hostile clip is refused without playing.
+TEST_F(Shell, VoicesDecodeOffTheFrameAndTheNewestRequestWins) {
+    std::ifstream in(std::string(LOCKBOX_SOURCE_DIR) + "/assets/audio/se/se00_ok.ogg", std::ios::binary);
+    const std::vector<uint8_t> ogg((std::istreambuf_iterator<char>(in)), {});
+    // A WAV whose data chunk claims 4 GiB.
+    std::vector<uint8_t> wav = {'R', 'I', 'F', 'F', 0, 0, 0, 0, 'W', 'A', 'V', 'E', 'f', 'm', 't', ' ', 16, 0, 0, 0,
+                                1, 0, 1, 0, 0x22, 0x56, 0, 0, 0x44, 0xAC, 0, 0, 2, 0, 16, 0, 'd', 'a', 't', 'a',
+                                0xF0, 0xFF, 0xFF, 0xFF};
+    wav.resize(wav.size() + 2000, 0);
+    int err = 0;
+    zip* z = zip_open(GlobalData::VoiceFilePath().c_str(), ZIP_CREATE | ZIP_TRUNCATE, &err);
+    ASSERT_TRUE(z);
+    for (auto [name, bytes] : {std::pair{"boy01.ogg", &ogg}, {"boy02.wav", &wav}, {"boy03.ogg", &ogg}})
+        zip_file_add(z, name, zip_source_buffer(z, bytes->data(), bytes->size(), 0), 0);
+    ASSERT_EQ(zip_close(z), 0);
+    ASSERT_TRUE(LoadMain());
+    ASSERT_TRUE(Until([&] { return Main() && Main()->m_nextScene == "TitleScene"; }));
+    AwaitClips();
+    GlobalData::InitVoiceAsset();
+    ASSERT_TRUE(GlobalData::IsVoiceAsset());
+    ProbeScene* p = AddProbe();
+    engine::AudioSource* voice = nullptr;
+    for (auto* s : Obj("MainSceneCamera")->GetComponents<engine::AudioSource>())
+        if (s->Group() == "Voice") voice = s;
+    ASSERT_TRUE(voice);
+    auto playing = [&] { return voice->IsPlaying() && voice->Clip() ? voice->Clip()->Name() : std::string(); };
+
+    p->VoicePlay("boy01");
+    EXPECT_EQ(playing(), "") << "nothing is decoded inside the call";
+    ASSERT_TRUE(Until([&] { return playing() == "boy01"; }));
+    engine::ClearLog();
+    p->VoicePlay("boy02");
+    ASSERT_TRUE(Until([&] { return m_engine->GetAssets().PendingCount() == 0; }));
+    Frames(1);
+    EXPECT_TRUE(engine::LogContains("boy02")) << "the hostile clip is refused with a reason";
+    EXPECT_NE(playing(), "boy02");
+    p->VoicePlay("boy03");
+    p->VoicePlay("boy01");
+    GlobalData::UnloadVoiceAsset();  // the jobs keep the pack they read from
+    ASSERT_TRUE(Until([&] { return m_engine->GetAssets().PendingCount() == 0; }));
+    Frames(1);
+    EXPECT_EQ(playing(), "boy01");
+    EXPECT_TRUE(voice->Clip() && voice->Clip()->Name() == "boy01") << "boy03 was asked before boy01 and never plays";
 }
 
 TEST_F(Shell, FadeLayerTimingsAndTapSwallowing) {
@@ -327,8 +394,10 @@ protected:
 };
 
 TEST_F(Boot, FirstStartAppliesDefaultsWithoutDialogAndWritesNothing) {
+    WriteData("save.bin.tmp", std::vector<uint8_t>(20, 1));  // what a kill mid-save leaves
     ASSERT_TRUE(RunBoot());
     EXPECT_FALSE(dialogSeen);
+    EXPECT_EQ(DataSize("save.bin.tmp"), uintmax_t(-1));
     EXPECT_FLOAT_EQ(MixerDb("BGMVolume"), -8);
     EXPECT_FLOAT_EQ(MixerDb("SEVolume"), -8);
     EXPECT_FLOAT_EQ(MixerDb("VoiceVolume"), 0);
@@ -352,6 +421,30 @@ TEST_F(Boot, TenByteSaveIsReportedAndReplacedWithTheDefaultBlockAfterATap) {
     Tap();
     ASSERT_TRUE(Until([&] { return DataSize("save.bin") == 37 && Main()->m_nextScene == "TitleScene"; }))
         << "size " << DataSize("save.bin") << " next " << Main()->m_nextScene << " status " << w->m_status;
+}
+
+// A folder named save.bin: reported as damaged; the rewrite after the tap fails, and the player is
+// told so once, on a dialog of its own; boot goes on, and later failed saves say nothing more.
+TEST_F(Boot, FolderInPlaceOfTheSaveIsReportedAndTheFailedSaveToldOnce) {
+    std::filesystem::create_directory(m_dataDir + "/save.bin");
+    ASSERT_TRUE(LoadMain());
+    auto* w = Find<PurposeWindow>("PurposeWindow");
+    auto text = [&] { return Obj("PurposeWindow/Window/WindowText")->GetComponent<engine::Component>()->DisplayText(); };
+    ASSERT_TRUE(Until([&] { return w->m_status == PurposeWindow::PURPOSE_STATUS_BUTTON_WAIT; }));
+    EXPECT_EQ(text(), GlobalData::GetStringData("ST_BOOT001"));
+    Tap();
+    ASSERT_TRUE(Until([&] { return w->m_status == PurposeWindow::PURPOSE_STATUS_NON_INIT; }));
+    ASSERT_TRUE(Until([&] { return w->m_status == PurposeWindow::PURPOSE_STATUS_BUTTON_WAIT; }));
+    EXPECT_EQ(text(), GlobalData::GetStringData("ST_SAVE001"));
+    EXPECT_FALSE(text().empty());
+    Tap();
+    ASSERT_TRUE(Until([&] { return w->m_status == PurposeWindow::PURPOSE_STATUS_NON_INIT && Main()->m_nextScene == "TitleScene"; }));
+    ProbeScene* p = AddProbe();
+    p->StartSaveData();
+    ASSERT_TRUE(Until([&] { return p->m_file->IsEnd(); }));
+    EXPECT_TRUE(p->m_file->IsWriteFailed());
+    Frames(30);
+    EXPECT_EQ(w->m_status, PurposeWindow::PURPOSE_STATUS_NON_INIT) << "told once a run";
 }
 
 TEST_F(Boot, StoredJapaneseOnAnEnglishDeviceRebuildsTheStringsBeforeTheTitle) {

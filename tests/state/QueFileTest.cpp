@@ -1,5 +1,5 @@
-// QueFile: whole-file reads and writes on worker threads, failed writes, overlapping writes, and
-// a writer killed mid-write.
+// QueFile: whole-file reads and writes on worker threads, odd files, failed writes, overlapping
+// writes, and a writer killed mid-write.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -115,22 +115,91 @@ TEST_F(QueFileTest, CacheFolderPair) {
     EXPECT_EQ(*r.GetData(), b);
 }
 
-// A read that blocks (a pipe with no writer yet) shows that a restarted worker lowers its flag.
+// A long write shows that a restarted worker lowers its flag.
 TEST_F(QueFileTest, StartingAgainLowersTheEndFlag) {
     QueFile f;
     f.LoadFileData("nothing.bin");
     ASSERT_TRUE(WaitEnd(f));
-    std::string fifo = m_dir / "pipe";
-    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
-    f.LoadFullPathFileData(fifo);
+    f.SaveFileData("big.bin", Pattern(size_t(32) << 20, 1));
     EXPECT_FALSE(f.IsEnd());
     EXPECT_FALSE(f.GetData());
-    int fd = ::open(fifo.c_str(), O_WRONLY);
-    ASSERT_GE(fd, 0);
-    ASSERT_EQ(::write(fd, "abc", 3), 3);
-    ::close(fd);
     ASSERT_TRUE(WaitEnd(f));
-    EXPECT_EQ(*f.GetData(), (Bytes{'a', 'b', 'c'}));
+    EXPECT_FALSE(f.IsWriteFailed());
+}
+
+// Whatever sits at a file's name, a read ends at once and takes no more than its limit: only a
+// regular file within the limit is read, anything else is damaged; nothing at all is missing.
+TEST_F(QueFileTest, OddFilesAreDamagedAndNeverBlockOrStream) {
+    using S = QueFile::ReadStatus;
+    ASSERT_EQ(mkfifo((m_dir / "fifo").c_str(), 0600), 0);
+    ASSERT_EQ(symlink("/dev/zero", (m_dir / "zero").c_str()), 0);
+    ASSERT_EQ(symlink((m_dir / "gone").c_str(), (m_dir / "dangling").c_str()), 0);
+    ASSERT_EQ(mkdir((m_dir / "folder").c_str(), 0700), 0);
+    WriteRaw(m_dir / "at_limit", Pattern(37, 1));
+    WriteRaw(m_dir / "over_limit", Pattern(38, 1));
+    ASSERT_EQ(symlink((m_dir / "at_limit").c_str(), (m_dir / "link").c_str()), 0);
+    // 256 MB without the disk space: a sparse file.
+    int fd = ::open((m_dir / "huge").c_str(), O_WRONLY | O_CREAT, 0600);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::ftruncate(fd, off_t(256) << 20), 0);
+    ::close(fd);
+    struct Case {
+        const char* name;
+        S status;
+        size_t size;
+    } cases[] = {
+        {"missing", S::Missing, 0},      {"dangling", S::Missing, 0}, {"fifo", S::Damaged, 0},
+        {"zero", S::Damaged, 0},         {"folder", S::Damaged, 0},   {"huge", S::Damaged, 0},
+        {"over_limit", S::Damaged, 0},   {"at_limit", S::Read, 37},   {"link", S::Read, 37},
+        {"at_limit/below", S::Missing, 0},
+    };
+    for (const Case& c : cases) {
+        S status = S::Read;
+        auto data = QueFile::ReadWholeFile(m_dir / c.name, 37, &status);
+        EXPECT_EQ(status, c.status) << c.name;
+        EXPECT_EQ(bool(data), c.status == S::Read) << c.name;
+        if (data) {
+            EXPECT_EQ(data->size(), c.size) << c.name;
+        }
+        // The same through the worker: it ends, and says damaged only for the damaged.
+        QueFile w;
+        w.LoadFileData(c.name, 37);
+        ASSERT_TRUE(WaitEnd(w, std::chrono::seconds(5))) << c.name << ": the read never ended";
+        EXPECT_EQ(w.IsDamaged(), c.status == S::Damaged) << c.name;
+        EXPECT_EQ(bool(w.GetData()), c.status == S::Read) << c.name;
+    }
+}
+
+// A kill between writing and renaming leaves the temporary file; the next start removes what is
+// left (files and links, never folders), and a write never goes through what holds its name.
+TEST_F(QueFileTest, TemporaryFilesOfKilledWritesAreRemovedAndNeverWrittenThrough) {
+    WriteRaw(m_dir / "save.bin.tmp", Pattern(20, 1));
+    WriteRaw(m_dir / "memo3.bin.tmp", Pattern(900, 1));
+    WriteRaw(m_dir / "save.bin", Pattern(37, 1));
+    WriteRaw(m_dir / "notes.txt", Pattern(5, 1));
+    ASSERT_EQ(symlink("/nonexistent", (m_dir / "link.tmp").c_str()), 0);
+    ASSERT_EQ(mkdir((m_dir / "kept.tmp").c_str(), 0700), 0);
+    EXPECT_EQ(QueFile::RemoveStaleTempFiles(m_dir.Path()), 3);
+    for (const char* gone : {"save.bin.tmp", "memo3.bin.tmp", "link.tmp"})
+        EXPECT_NE(::access((m_dir / gone).c_str(), F_OK), 0) << gone;
+    for (const char* kept : {"save.bin", "notes.txt", "kept.tmp"})
+        EXPECT_EQ(::access((m_dir / kept).c_str(), F_OK), 0) << kept;
+    EXPECT_EQ(QueFile::RemoveStaleTempFiles(m_dir / "no-such-folder"), 0);
+
+    // A pipe under the temporary name would block the write for ever; a link would send the
+    // bytes elsewhere.
+    ASSERT_EQ(mkfifo((m_dir / "a.bin.tmp").c_str(), 0600), 0);
+    const std::string outside = m_dir / "outside";
+    WriteRaw(outside, Pattern(4, 9));
+    ASSERT_EQ(symlink(outside.c_str(), (m_dir / "b.bin.tmp").c_str()), 0);
+    for (const char* name : {"a.bin", "b.bin"}) {
+        QueFile w;
+        w.SaveFileData(name, Pattern(37, 3));
+        ASSERT_TRUE(WaitEnd(w, std::chrono::seconds(5))) << name;
+        EXPECT_FALSE(w.IsWriteFailed()) << name;
+        EXPECT_EQ(QueFile::ReadWholeFile(m_dir / name), Pattern(37, 3)) << name;
+    }
+    EXPECT_EQ(QueFile::ReadWholeFile(outside), Pattern(4, 9));
 }
 
 TEST_F(QueFileTest, FailedWritesEndAndKeepTheOldFile) {
@@ -138,9 +207,12 @@ TEST_F(QueFileTest, FailedWritesEndAndKeepTheOldFile) {
     WriteRaw(m_dir / "save.bin", old);
     // Root ignores permissions, so make the temporary file impossible instead: a folder in its place.
     ASSERT_EQ(mkdir((m_dir / "save.bin.tmp").c_str(), 0700), 0);
+    const uint64_t failedBefore = QueFile::FailedWrites();
     QueFile w;
     w.SaveFileData("save.bin", Pattern(37, 2));
     ASSERT_TRUE(WaitEnd(w)) << "a failed write must still end";
+    EXPECT_TRUE(w.IsWriteFailed());
+    EXPECT_EQ(QueFile::FailedWrites(), failedBefore + 1);
     QueFile r;
     r.LoadFileData("save.bin");
     ASSERT_TRUE(WaitEnd(r));
@@ -153,6 +225,7 @@ TEST_F(QueFileTest, FailedWritesEndAndKeepTheOldFile) {
     QueFile nowhere;
     nowhere.SaveFileData("save.bin", old);
     ASSERT_TRUE(WaitEnd(nowhere));
+    EXPECT_TRUE(nowhere.IsWriteFailed());
     QueFile back;
     back.LoadFileData("save.bin");
     ASSERT_TRUE(WaitEnd(back));

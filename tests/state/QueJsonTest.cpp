@@ -72,6 +72,34 @@ TEST_F(QueJsonTest, DegenerateGrids) {
     }
 }
 
+// A grid that would read as blank texts says why in one log line; a whole one says nothing.
+TEST_F(QueJsonTest, DamagedGridsSayWhatIsWrong) {
+    struct Case {
+        const char* what;
+        const char* text;
+        const char* log;  // nullptr: no line
+    } cases[] = {
+        {"whole", R"([["ID", "EN"], ["ST_A", "a"]])", nullptr},
+        {"no header", "[]", "no header row"},
+        {"header without columns", R"([["ID"], ["ST_A", "a"]])", "names no columns"},
+        {"header without rows", R"([["ID", "JA", "EN"]])", "a header without rows"},
+        {"rows cut short", R"([["ID", "JA", "EN"], ["ST_A", "a", "b"], ["ST_B", "b"], ["ST_C"]])",
+         "2 rows shorter than the header's 3 cells (first: row 2)"},
+        {"cells not text", R"([["ID", "EN"], ["ST_A", 5], 7])", "2 rows or cells are not text"},
+        {"not rows", R"({"ID": "EN"})", "not an array of rows"},
+    };
+    for (const Case& c : cases) {
+        engine::ClearLog();
+        auto f = QueJsonFile::FromText(c.text);
+        if (c.log) {
+            EXPECT_TRUE(engine::LogContains(c.log)) << c.what;
+            EXPECT_EQ(engine::LogLines().size(), 1u) << c.what;
+        } else {
+            EXPECT_TRUE(engine::LogLines().empty()) << c.what;
+        }
+    }
+}
+
 TEST_F(QueJsonTest, LoadCompletesOnlyWhenTheAssetHasArrived) {
     auto text = std::make_shared<ManualText>();
     QueJsonFile f("text3", ManualLoader(text));

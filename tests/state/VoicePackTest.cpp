@@ -1,6 +1,8 @@
 // VoicePack and GlobalData's voice operations over real, damaged and hostile zip files.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
 #include <zip.h>
 
 #include <fstream>
@@ -109,6 +111,15 @@ TEST_F(VoicePackTest, UnusableFilesLeaveNoPackOpen) {
     std::remove(path.c_str());
     GlobalData::InitVoiceAsset();
     EXPECT_FALSE(GlobalData::IsVoiceAsset()) << "no file";
+    // Odd files in its place open nothing, at once.
+    ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+    GlobalData::InitVoiceAsset();
+    EXPECT_FALSE(GlobalData::IsVoiceAsset()) << "a pipe";
+    std::remove(path.c_str());
+    ASSERT_EQ(symlink("/dev/zero", path.c_str()), 0);
+    GlobalData::InitVoiceAsset();
+    EXPECT_FALSE(GlobalData::IsVoiceAsset()) << "a link to a device";
+    std::remove(path.c_str());
 }
 
 TEST_F(VoicePackTest, ReopeningReplacesThePack) {
