@@ -22,18 +22,21 @@ nlohmann::json BigScene(int n) {
     nlohmann::json rows = nlohmann::json::array();
     int made = 1;
     while (made < n) {
-        nlohmann::json row = {{"name", "Row" + std::to_string(made)}, {"position", {0, made % 900 - 450}},
-                              {"size", {500, 40}}, {"children", nlohmann::json::array()}};
+        nlohmann::json row = {{"name", "Row" + std::to_string(made)},
+                              {"position", {0, made % 900 - 450}},
+                              {"size", {500, 40}},
+                              {"children", nlohmann::json::array()}};
         for (int i = 0; i < 9 && made < n; ++i, ++made) {
-            row["children"].push_back({{"name", "Cell" + std::to_string(i)},
-                                       {"position", {i * 50 - 200, 0}},
-                                       {"size", {40, 40}},
-                                       {"components",
-                                        {{{"type", "Image"}, {"color", "#80C0FFFF"}},
-                                         {{"type", "Button"},
-                                          {"onClick", {{{"target", "Canvas/Row" + std::to_string(made - i) + "/Cell" +
-                                                                       std::to_string(i)},
-                                                        {"op", "SetNativeSize"}}}}}}}});
+            row["children"].push_back(
+                {{"name", "Cell" + std::to_string(i)},
+                 {"position", {i * 50 - 200, 0}},
+                 {"size", {40, 40}},
+                 {"components",
+                  {{{"type", "Image"}, {"color", "#80C0FFFF"}},
+                   {{"type", "Button"},
+                    {"onClick",
+                     {{{"target", "Canvas/Row" + std::to_string(made - i) + "/Cell" + std::to_string(i)},
+                       {"op", "SetNativeSize"}}}}}}}});
         }
         ++made;
         rows.push_back(row);

@@ -116,7 +116,6 @@ void BM_VoiceFromTheWorker(benchmark::State& state) {
         }
     }
     state.counters["worst_frame_ms"] = worst;
-
 }
 BENCHMARK(BM_VoiceFromTheWorker)->Unit(benchmark::kMillisecond)->Iterations(8)->UseRealTime();
 

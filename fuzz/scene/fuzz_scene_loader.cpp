@@ -52,11 +52,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     engine::TemplateAddresses(*doc);
     const nlohmann::json& self = *doc;
-    engine::BuildResult r = engine::BuildDocument(self, "fuzz.json", [&](const std::string& address) -> const nlohmann::json* {
-        if (address == "fuzz") return &self;
-        auto it = templates.find(address);
-        return it == templates.end() ? nullptr : &it->second;
-    });
+    engine::BuildResult r =
+        engine::BuildDocument(self, "fuzz.json", [&](const std::string& address) -> const nlohmann::json* {
+            if (address == "fuzz") return &self;
+            auto it = templates.find(address);
+            return it == templates.end() ? nullptr : &it->second;
+        });
     if (!r.Ok() && !r.roots.empty()) __builtin_trap();  // all or nothing
     for (const auto& root : r.roots) engine::Clone(*root);
     return 0;

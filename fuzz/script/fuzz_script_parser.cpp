@@ -18,7 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (auto* f = std::get_if<QueScriptTypes::QueScriptFunction>(&r)) words += f->argArray.size();
     }
     if (words > size / 4) __builtin_trap();
-    CheckConditionTable(bytes, [](const QueScriptTypes::ConditonFuncData& c, void*) { return c.f & 1; }, nullptr);
+    CheckConditionTable(
+        bytes, [](const QueScriptTypes::ConditonFuncData& c, void*) { return c.f & 1; }, nullptr);
     auto table = ScriptGridStringTable::FromText(bytes, "EN");
     for (const auto& id : table->GetIdArray()) table->GetStringData(id);
     return 0;

@@ -19,8 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     f->GetDataOne("EN", "ST_HELP001");
     GlobalData::BuildStringLists(*f, "JA");
-    for (const auto& entry : GlobalData::StringList())
-        GlobalData::GetStringData(std::get<std::string>(entry.id));
+    for (const auto& entry : GlobalData::StringList()) GlobalData::GetStringData(std::get<std::string>(entry.id));
     for (const auto& entry : GlobalData::HelpStringList()) GlobalData::GetHelpStringData(std::get<int>(entry.id));
     return 0;
 }

@@ -15,15 +15,26 @@ std::optional<std::vector<std::string>> SplitWords(const std::string& line, std:
     std::vector<std::string> out;
     size_t i = 0;
     while (i < line.size()) {
-        if (isspace(static_cast<unsigned char>(line[i]))) { ++i; continue; }
+        if (isspace(static_cast<unsigned char>(line[i]))) {
+            ++i;
+            continue;
+        }
         if (line[i] == '#') break;
         std::string w;
         if (line[i] == '"') {
             ++i;
             bool closed = false;
             while (i < line.size()) {
-                if (line[i] == '\\' && i + 1 < line.size()) { w += line[i + 1]; i += 2; continue; }
-                if (line[i] == '"') { closed = true; ++i; break; }
+                if (line[i] == '\\' && i + 1 < line.size()) {
+                    w += line[i + 1];
+                    i += 2;
+                    continue;
+                }
+                if (line[i] == '"') {
+                    closed = true;
+                    ++i;
+                    break;
+                }
                 w += line[i++];
             }
             if (!closed) {

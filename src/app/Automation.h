@@ -15,7 +15,7 @@
 namespace engine {
 class Engine;
 class Input;
-}
+}  // namespace engine
 
 namespace app {
 

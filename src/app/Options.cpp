@@ -38,15 +38,30 @@ const std::vector<OptionDef>& Definitions() {
              return false;
          }},
         {{"--data-dir", "DIR", "keep the save, the settings and the crash log in DIR"},
-         [](Options& o, const char* v, std::string&) { o.dataDir = v; return true; }},
+         [](Options& o, const char* v, std::string&) {
+             o.dataDir = v;
+             return true;
+         }},
         {{"--lang", "CODE", "show the game in language CODE (EN, JA, NL ...) instead of the system's"},
-         [](Options& o, const char* v, std::string&) { o.lang = v; return true; }},
+         [](Options& o, const char* v, std::string&) {
+             o.lang = v;
+             return true;
+         }},
         {{"--server", "URL", "use the game server at URL instead of the built-in one"},
-         [](Options& o, const char* v, std::string&) { o.server = v; return true; }},
+         [](Options& o, const char* v, std::string&) {
+             o.server = v;
+             return true;
+         }},
         {{"--scene", "NAME", "start with the scene NAME instead of the game (Gallery: the engine's gallery)"},
-         [](Options& o, const char* v, std::string&) { o.scene = v; return true; }},
+         [](Options& o, const char* v, std::string&) {
+             o.scene = v;
+             return true;
+         }},
         {{"--run", "FILE", "play the automation script FILE; exit 0 passed, 1 failed, 2 script error"},
-         [](Options& o, const char* v, std::string&) { o.runFile = v; return true; }},
+         [](Options& o, const char* v, std::string&) {
+             o.runFile = v;
+             return true;
+         }},
         {{"--frames", "N", "run N frames, then print the frame times and the time to the first full frame"},
          [](Options& o, const char* v, std::string& e) {
              if (WantCount(v, o.frames)) return true;
@@ -54,7 +69,10 @@ const std::vector<OptionDef>& Definitions() {
              return false;
          }},
         {{"--screenshot", "FILE.png", "write the last frame to FILE.png before exiting"},
-         [](Options& o, const char* v, std::string&) { o.screenshot = v; return true; }},
+         [](Options& o, const char* v, std::string&) {
+             o.screenshot = v;
+             return true;
+         }},
         {{"--size", "WxH", "window size in points, or picture size of a headless run (default 540x960)"},
          [](Options& o, const char* v, std::string& e) {
              int w = 0, h = 0;

@@ -45,29 +45,29 @@ constexpr std::string_view OtherGameUrl(int no) {
 // what the game is made with. Licences as the Debian packages' copyright files name them.
 inline constexpr int CREDIT_LINK_COUNT = 23;
 inline constexpr std::array<std::string_view, CREDIT_LINK_COUNT> CREDIT_LINK_URLS = {
-    MAKER_SITE_URL,                                     //  0 the maker's site
-    MAKER_SOCIAL_URL,                                   //  1 the maker's social page
-    "https://www.libsdl.org/",                          //  2 SDL2, zlib License
-    "https://github.com/libsdl-org/SDL_image",          //  3 SDL2_image, zlib License
-    "https://github.com/libsdl-org/SDL_mixer",          //  4 SDL2_mixer, zlib License
-    "https://harfbuzz.github.io/",                      //  5 HarfBuzz, MIT License
-    "https://freetype.org/",                            //  6 FreeType, FreeType License
-    "https://github.com/fribidi/fribidi",               //  7 GNU FriBidi, LGPL 2.1 or later
+    MAKER_SITE_URL,                                           //  0 the maker's site
+    MAKER_SOCIAL_URL,                                         //  1 the maker's social page
+    "https://www.libsdl.org/",                                //  2 SDL2, zlib License
+    "https://github.com/libsdl-org/SDL_image",                //  3 SDL2_image, zlib License
+    "https://github.com/libsdl-org/SDL_mixer",                //  4 SDL2_mixer, zlib License
+    "https://harfbuzz.github.io/",                            //  5 HarfBuzz, MIT License
+    "https://freetype.org/",                                  //  6 FreeType, FreeType License
+    "https://github.com/fribidi/fribidi",                     //  7 GNU FriBidi, LGPL 2.1 or later
     "https://www.freedesktop.org/wiki/Software/fontconfig/",  //  8 fontconfig, MIT-style licence
-    "https://curl.se/libcurl/",                         //  9 libcurl, curl License
-    "https://github.com/nlohmann/json",                 // 10 JSON for Modern C++, MIT License
-    "https://www.openssl.org/",                         // 11 OpenSSL, Apache License 2.0
-    "https://libzip.org/",                              // 12 libzip, BSD 3-Clause License
-    "https://github.com/yhirose/cpp-httplib",           // 13 cpp-httplib, MIT License
-    "https://github.com/google/googletest",             // 14 GoogleTest, BSD 3-Clause License
-    "https://github.com/google/benchmark",              // 15 Google Benchmark, Apache License 2.0
-    "https://fonts.google.com/noto",                    // 16 Noto Sans and Noto Sans CJK, SIL OFL 1.1
-    "https://xiph.org/vorbis/",                         // 17 libogg and libvorbis, BSD 3-Clause License
-    "https://github.com/memononen/nanosvg",             // 18 NanoSVG (inside SDL2_image), zlib License
-    "https://zlib.net/",                                // 19 zlib, zlib License
-    "https://github.com/espeak-ng/espeak-ng",           // 20 eSpeak NG (the voices), GPL 3 or later
-    "https://lockbox-game.example/sounds/",             // 21 our own generated sounds
-    "http://www.libpng.org/pub/png/libpng.html",        // 22 libpng, PNG Reference Library License
+    "https://curl.se/libcurl/",                               //  9 libcurl, curl License
+    "https://github.com/nlohmann/json",                       // 10 JSON for Modern C++, MIT License
+    "https://www.openssl.org/",                               // 11 OpenSSL, Apache License 2.0
+    "https://libzip.org/",                                    // 12 libzip, BSD 3-Clause License
+    "https://github.com/yhirose/cpp-httplib",                 // 13 cpp-httplib, MIT License
+    "https://github.com/google/googletest",                   // 14 GoogleTest, BSD 3-Clause License
+    "https://github.com/google/benchmark",                    // 15 Google Benchmark, Apache License 2.0
+    "https://fonts.google.com/noto",                          // 16 Noto Sans and Noto Sans CJK, SIL OFL 1.1
+    "https://xiph.org/vorbis/",                               // 17 libogg and libvorbis, BSD 3-Clause License
+    "https://github.com/memononen/nanosvg",                   // 18 NanoSVG (inside SDL2_image), zlib License
+    "https://zlib.net/",                                      // 19 zlib, zlib License
+    "https://github.com/espeak-ng/espeak-ng",                 // 20 eSpeak NG (the voices), GPL 3 or later
+    "https://lockbox-game.example/sounds/",                   // 21 our own generated sounds
+    "http://www.libpng.org/pub/png/libpng.html",              // 22 libpng, PNG Reference Library License
 };
 
 }  // namespace config

@@ -27,11 +27,11 @@ void AsyncOp::Finish(LoadStatus status, std::string error) {
 Assets::Assets(std::string assetDir, std::string generatedDir)
     : m_assetDir(std::move(assetDir)),
       m_generatedDir(std::move(generatedDir)),
-      m_templates(std::make_unique<TemplateStore>(TemplateStore::Source{
-          [this](const std::string& address) { return PathOf(address); },
-          [this](std::function<void()> job, std::function<void()> done) {
-              RunOnWorker(std::move(job), std::move(done));
-          }})) {
+      m_templates(std::make_unique<TemplateStore>(
+          TemplateStore::Source{[this](const std::string& address) { return PathOf(address); },
+                                [this](std::function<void()> job, std::function<void()> done) {
+                                    RunOnWorker(std::move(job), std::move(done));
+                                }})) {
     for (std::string* dir : {&m_assetDir, &m_generatedDir})
         if (!dir->empty() && dir->back() != '/') *dir += '/';
     m_worker = std::thread([this] { WorkerLoop(); });
@@ -112,7 +112,8 @@ std::shared_ptr<InstanceLoad> Assets::Instantiate(const std::string& address, Ob
         if (!r.Ok() || r.roots.empty()) return op->Finish(LoadStatus::Failed, r.ErrorText());
         Object* parent = op->m_parent;
         World* w = World::Current();
-        if (parent && parent->IsDestroyed()) return op->Finish(LoadStatus::Failed, "instantiate '" + address + "': the parent is gone");
+        if (parent && parent->IsDestroyed())
+            return op->Finish(LoadStatus::Failed, "instantiate '" + address + "': the parent is gone");
         if (parent) {
             auto root = std::move(r.roots.front());
             Object* raw = root.get();

@@ -4,13 +4,13 @@
 // the call; a missing address completes as a failure.
 #pragma once
 
+#include <condition_variable>
 #include <deque>
 #include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
-#include <condition_variable>
 #include <unordered_map>
 #include <vector>
 
@@ -56,6 +56,7 @@ protected:
 class TextLoad : public AsyncOp {
 public:
     const std::string& Text() const { return m_text; }
+
 private:
     std::string m_text;
     friend class Assets;
@@ -64,6 +65,7 @@ private:
 class InstanceLoad : public AsyncOp {
 public:
     Object* Result() const { return m_result; }
+
 private:
     Object* m_result = nullptr;
     Object* m_parent = nullptr;

@@ -35,8 +35,8 @@ public:
 
     // Kept for the running command between its frames.
     int state = 0;
-    int frames = 0;       // frames the running command has taken so far
-    float startTime = 0;  // the frame time at which it started
+    int frames = 0;             // frames the running command has taken so far
+    float startTime = 0;        // the frame time at which it started
     size_t framesReported = 0;  // frames that "frametimes" has already reported, over the whole run
 };
 

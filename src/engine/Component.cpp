@@ -13,7 +13,10 @@ void Component::SetEnabled(bool enabled) {
     m_enabled = enabled;
     if (!m_object || !m_object->ActiveInHierarchy()) return;
     if (enabled && !m_enabledCalled) {
-        if (!m_awoken) { m_awoken = true; Awake(); }
+        if (!m_awoken) {
+            m_awoken = true;
+            Awake();
+        }
         m_enabledCalled = true;
         OnEnable();
     } else if (!enabled && m_enabledCalled) {

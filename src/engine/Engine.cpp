@@ -55,8 +55,8 @@ Engine::Engine(const EngineOptions& options) : m_options(options) {
     m_events = std::make_unique<EventSystem>(*m_world);
     m_world->m_onObjectGone = [this](const Object* o) { m_events->Forget(o); };
     if (options.render) {
-        WindowSettings window{options.width, options.height, options.positioned, options.x, options.y,
-                              options.fullscreen};
+        WindowSettings window{options.width, options.height, options.positioned,
+                              options.x,     options.y,      options.fullscreen};
         m_renderer = options.headless ? Renderer::CreateOffscreen(options.width, options.height)
                                       : Renderer::CreateWindowed(options.title, window, options.fitWindow);
         if (!m_renderer) return;

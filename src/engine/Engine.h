@@ -37,13 +37,13 @@ struct EngineOptions {
     // The design area, letterboxed: on a screen of another shape only these world units around
     // the camera's centre are drawn, with black bars beside them. 0 draws all the camera sees.
     float designWidth = 0, designHeight = 0;
-    float fixedDt = 1.0f / 60.0f;   // headless frame time
+    float fixedDt = 1.0f / 60.0f;  // headless frame time
     std::string assetDir = LOCKBOX_ASSET_DIR;
     // Where catalog entries "@build/..." live: the files the build makes (compiled story scripts,
     // the string grid), kept out of the asset folder.
     std::string generatedDir = LOCKBOX_GENERATED_DIR;
     std::string title = "Lockbox";
-    bool render = true;             // false: no renderer at all (logic-only tests)
+    bool render = true;  // false: no renderer at all (logic-only tests)
 };
 
 class Engine {
@@ -87,7 +87,7 @@ public:
     // Frame step 7 alone (screenshots after loading finished).
     void Draw();
 
-    float Time() const { return m_time; }           // frame time since the start
+    float Time() const { return m_time; }  // frame time since the start
     float DeltaTime() const { return m_dt; }
     int FrameCount() const { return m_frame; }
     // CPU time of each frame so far, in seconds (without presentation waits).

@@ -23,14 +23,14 @@ constexpr unsigned operator|(unsigned a, PointerEventType b) { return a | unsign
 constexpr bool Has(unsigned mask, PointerEventType t) { return (mask & unsigned(t)) != 0; }
 
 struct PointerEvent {
-    int pointerId = -1;         // -1 the mouse, else the finger id
-    Vec2 position;              // world units (origin at the centre of the design area, y up)
-    Vec2 screenPosition;        // pixels from the bottom-left corner
-    Vec2 delta;                 // world units moved since the last event of this press
-    Vec2 pressPosition;         // world position where the press began
-    float scrollDelta = 0;      // wheel steps, positive away from the user
-    Object* pressObject = nullptr;   // the raycast target the press hit
-    Object* currentObject = nullptr; // the raycast target under the pointer now
+    int pointerId = -1;               // -1 the mouse, else the finger id
+    Vec2 position;                    // world units (origin at the centre of the design area, y up)
+    Vec2 screenPosition;              // pixels from the bottom-left corner
+    Vec2 delta;                       // world units moved since the last event of this press
+    Vec2 pressPosition;               // world position where the press began
+    float scrollDelta = 0;            // wheel steps, positive away from the user
+    Object* pressObject = nullptr;    // the raycast target the press hit
+    Object* currentObject = nullptr;  // the raycast target under the pointer now
 };
 
 }  // namespace engine

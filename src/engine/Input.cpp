@@ -12,7 +12,8 @@ void Input::BeginFrame() {
     m_keysDown.clear();
     m_samples.clear();
     // Ended touches leave; the rest become stationary until they move.
-    std::erase_if(m_touches, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
+    std::erase_if(m_touches,
+                  [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
     for (auto& t : m_touches) t.phase = TouchPhase::Stationary;
 }
 
@@ -38,7 +39,11 @@ void Input::MouseWheel(float dy) {
 void Input::TouchDown(int fingerId, Vec2 pixels) {
     m_samples.push_back({PointerSample::Down, fingerId, pixels});
     for (auto& t : m_touches)
-        if (t.fingerId == fingerId) { t.position = pixels; t.phase = TouchPhase::Began; return; }
+        if (t.fingerId == fingerId) {
+            t.position = pixels;
+            t.phase = TouchPhase::Began;
+            return;
+        }
     m_touches.push_back({fingerId, pixels, TouchPhase::Began});
 }
 

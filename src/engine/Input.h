@@ -14,8 +14,8 @@ enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 // One pointer happening in arrival order; the event system replays them.
 struct PointerSample {
     enum Kind { Down, Move, Up, Cancel, Wheel } kind;
-    int pointerId;   // -1 the mouse, else the finger id
-    Vec2 position;   // pixels, bottom-left origin
+    int pointerId;  // -1 the mouse, else the finger id
+    Vec2 position;  // pixels, bottom-left origin
     float wheel = 0;
 };
 
@@ -38,7 +38,10 @@ public:
     void TouchMove(int fingerId, Vec2 pixels);
     void TouchUp(int fingerId, Vec2 pixels, bool canceled = false);
     void Key(int key, bool down);
-    void SetScreenSize(int w, int h) { m_screenW = w; m_screenH = h; }
+    void SetScreenSize(int w, int h) {
+        m_screenW = w;
+        m_screenH = h;
+    }
 
     // Queries.
     Vec2 MousePosition() const { return m_mouse; }

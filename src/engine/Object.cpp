@@ -51,7 +51,8 @@ void Object::UpdateActiveInHierarchy() {
     std::vector<Object*> kids;
     for (auto& ch : m_children) kids.push_back(ch.get());
     for (Object* ch : kids)
-        if (ch->m_parent == this && ch->m_activeInHierarchy != (ch->m_activeSelf && m_activeInHierarchy && !ch->m_destroyed))
+        if (ch->m_parent == this &&
+            ch->m_activeInHierarchy != (ch->m_activeSelf && m_activeInHierarchy && !ch->m_destroyed))
             ch->UpdateActiveInHierarchy();
 }
 
@@ -127,7 +128,10 @@ Object* Object::Find(std::string_view path) const {
         if (part.empty()) continue;
         const Object* next = nullptr;
         for (auto& ch : cur->m_children)
-            if (ch->m_name == part && !ch->m_destroyed) { next = ch.get(); break; }
+            if (ch->m_name == part && !ch->m_destroyed) {
+                next = ch.get();
+                break;
+            }
         cur = next;
     }
     return const_cast<Object*>(cur);
@@ -180,7 +184,10 @@ Affine Object::WorldTransform() const {
 }
 
 void Object::SetWorldPosition(Vec2 p) {
-    if (!m_parent) { m_position = p; return; }
+    if (!m_parent) {
+        m_position = p;
+        return;
+    }
     if (auto inv = m_parent->WorldTransform().Inverse()) m_position = inv->Apply(p);
 }
 

@@ -66,8 +66,14 @@ void SetDataDir(const std::string& dir) {
     if (ec) Log("cannot create data folder " + g_dataDir + ": " + ec.message());
 }
 
-const std::string& DataDir() { EnsureDefaults(); return g_dataDir; }
-const std::string& CacheDir() { EnsureDefaults(); return g_cacheDir; }
+const std::string& DataDir() {
+    EnsureDefaults();
+    return g_dataDir;
+}
+const std::string& CacheDir() {
+    EnsureDefaults();
+    return g_cacheDir;
+}
 
 std::vector<std::string> PreferredLocales() {
     std::vector<std::string> out;

@@ -138,8 +138,10 @@ std::string detail::FieldTraits<Binding>::ToString(const Binding& b) {
     return b.target->Path() + "." + b.op + "(" + std::to_string(b.arg) + ")";
 }
 
-void detail::FieldTraits<Binding>::FromJson(Binding& b, const nlohmann::json& j, LoadContext& ctx, const std::string& n) {
-    if (!j.is_object() || !j.contains("target") || !j["target"].is_string() || !j.contains("op") || !j["op"].is_string()) {
+void detail::FieldTraits<Binding>::FromJson(Binding& b, const nlohmann::json& j, LoadContext& ctx,
+                                            const std::string& n) {
+    if (!j.is_object() || !j.contains("target") || !j["target"].is_string() || !j.contains("op") ||
+        !j["op"].is_string()) {
         ctx.Error("field '" + n + "' wants {\"target\": path, \"op\": name, \"arg\": n}, got " + JsonBrief(j));
         return;
     }
@@ -161,10 +163,14 @@ void detail::FieldTraits<Binding>::FromJson(Binding& b, const nlohmann::json& j,
                                if (!type.empty()) {
                                    for (auto& comp : target->Components()) {
                                        const TypeInfo* t = reg.InfoOf(*comp);
-                                       if (t && t->name == type) { c = comp.get(); break; }
+                                       if (t && t->name == type) {
+                                           c = comp.get();
+                                           break;
+                                       }
                                    }
                                    if (!c) return "has no component '" + type + "'";
-                                   if (!reg.InfoOf(*c)->FindOp(slot->op)) return "'" + type + "' has no operation '" + slot->op + "'";
+                                   if (!reg.InfoOf(*c)->FindOp(slot->op))
+                                       return "'" + type + "' has no operation '" + slot->op + "'";
                                } else {
                                    c = reg.FindOpTarget(*target, slot->op);
                                    if (!c) return "has no component with the operation '" + slot->op + "'";

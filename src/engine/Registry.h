@@ -3,10 +3,10 @@
 #pragma once
 
 #include <functional>
-#include <tuple>
 #include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <type_traits>
 #include <typeindex>
 #include <unordered_map>
@@ -35,8 +35,8 @@ struct Binding {
 
 // Filled while a file loads: references are resolved once the whole tree exists.
 struct LoadContext {
-    std::string file;            // for messages
-    std::string objectPath;      // the object being read
+    std::string file;        // for messages
+    std::string objectPath;  // the object being read
     std::vector<std::string> errors;
     // Resolves a reference path against the file's own objects (and "/Name" across loaded scenes).
     std::function<Object*(const std::string& path)> findObject;
@@ -54,7 +54,8 @@ using RemapFn = std::function<Object*(Object*)>;
 
 struct FieldInfo {
     std::string name;
-    std::string kind;  // "int", "float", "bool", "string", "color", "vec2", "object", "component", "binding", "int[]" ...
+    std::string
+        kind;  // "int", "float", "bool", "string", "color", "vec2", "object", "component", "binding", "int[]" ...
     bool state = false;  // read-only state shown to automation, not read from files
     std::function<std::string(const Component&)> toString;
     std::function<void(Component&, const nlohmann::json&, LoadContext&)> fromJson;
@@ -297,8 +298,14 @@ struct FieldTraits<Object*> {
     static const char* Kind() { return "object"; }
     static std::string ToString(Object* const& v) { return v ? v->Path() : ""; }
     static void FromJson(Object*& v, const nlohmann::json& j, LoadContext& ctx, const std::string& n) {
-        if (j.is_null()) { v = nullptr; return; }
-        if (!j.is_string()) { ctx.Error("field '" + n + "' wants an object path, got " + JsonBrief(j)); return; }
+        if (j.is_null()) {
+            v = nullptr;
+            return;
+        }
+        if (!j.is_string()) {
+            ctx.Error("field '" + n + "' wants an object path, got " + JsonBrief(j));
+            return;
+        }
         Object** slot = &v;
         ctx.pending.push_back({ctx.objectPath, n, j.get<std::string>(), [slot](Object* target) {
                                    *slot = target;
@@ -313,8 +320,14 @@ struct FieldTraits<C*, std::enable_if_t<std::is_base_of_v<Component, C>>> {
     static const char* Kind() { return "component"; }
     static std::string ToString(C* const& v) { return v && v->GetObject() ? v->GetObject()->Path() : ""; }
     static void FromJson(C*& v, const nlohmann::json& j, LoadContext& ctx, const std::string& n) {
-        if (j.is_null()) { v = nullptr; return; }
-        if (!j.is_string()) { ctx.Error("field '" + n + "' wants an object path, got " + JsonBrief(j)); return; }
+        if (j.is_null()) {
+            v = nullptr;
+            return;
+        }
+        if (!j.is_string()) {
+            ctx.Error("field '" + n + "' wants an object path, got " + JsonBrief(j));
+            return;
+        }
         C** slot = &v;
         ctx.pending.push_back({ctx.objectPath, n, j.get<std::string>(), [slot](Object* target) {
                                    *slot = target->GetComponent<C>();
@@ -353,7 +366,10 @@ struct FieldTraits<std::vector<E>> {
         return s + "]";
     }
     static void FromJson(std::vector<E>& v, const nlohmann::json& j, LoadContext& ctx, const std::string& n) {
-        if (!j.is_array()) { ctx.Error("field '" + n + "' wants a list, got " + JsonBrief(j)); return; }
+        if (!j.is_array()) {
+            ctx.Error("field '" + n + "' wants a list, got " + JsonBrief(j));
+            return;
+        }
         // Slots are taken by address for deferred references: size the vector once.
         v.clear();
         v.resize(j.size());
@@ -377,35 +393,47 @@ struct RecordMember {
 };
 
 template <class T>
-concept Record = requires { T::Fields(); };
+concept Record = requires {
+    T::Fields();
+};
 
 template <Record R>
 struct FieldTraits<R, void> {
     static const char* Kind() { return "record"; }
     static std::string ToString(const R& v) {
         std::string s = "{";
-        std::apply([&](auto... m) { ((s += (s.size() > 1 ? "," : "") + std::string(m.name) + "=" +
-                                          FieldTraits<MemberType<decltype(m)>>::ToString(v.*(m.member))), ...); },
-                   R::Fields());
+        std::apply(
+            [&](auto... m) {
+                ((s += (s.size() > 1 ? "," : "") + std::string(m.name) + "=" +
+                       FieldTraits<MemberType<decltype(m)>>::ToString(v.*(m.member))),
+                 ...);
+            },
+            R::Fields());
         return s + "}";
     }
     static void FromJson(R& v, const nlohmann::json& j, LoadContext& ctx, const std::string& n) {
-        if (!j.is_object()) { ctx.Error("field '" + n + "' wants an object, got " + JsonBrief(j)); return; }
+        if (!j.is_object()) {
+            ctx.Error("field '" + n + "' wants an object, got " + JsonBrief(j));
+            return;
+        }
         for (auto it = j.begin(); it != j.end(); ++it) {
             bool known = false;
             std::apply([&](auto... m) { ((known = known || it.key() == m.name), ...); }, R::Fields());
             if (!known) ctx.Error("field '" + n + "' has no key '" + it.key() + "'");
         }
-        std::apply([&](auto... m) {
-            ((j.contains(m.name) ? FieldTraits<MemberType<decltype(m)>>::FromJson(v.*(m.member), j[m.name], ctx,
-                                                                              n + "." + m.name)
-                                 : void()), ...);
-        }, R::Fields());
+        std::apply(
+            [&](auto... m) {
+                ((j.contains(m.name)
+                      ? FieldTraits<MemberType<decltype(m)>>::FromJson(v.*(m.member), j[m.name], ctx, n + "." + m.name)
+                      : void()),
+                 ...);
+            },
+            R::Fields());
     }
     static void Copy(R& d, const R& s, const RemapFn& remap) {
-        std::apply([&](auto... m) {
-            (FieldTraits<MemberType<decltype(m)>>::Copy(d.*(m.member), s.*(m.member), remap), ...);
-        }, R::Fields());
+        std::apply(
+            [&](auto... m) { (FieldTraits<MemberType<decltype(m)>>::Copy(d.*(m.member), s.*(m.member), remap), ...); },
+            R::Fields());
     }
 
 private:

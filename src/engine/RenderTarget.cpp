@@ -76,8 +76,7 @@ bool RenderSubtree(Renderer& r, const Object* root, const std::vector<Object*>& 
         r.EndTarget();
         if (ok) {
             out.resize(top.size());
-            for (int y = 0; y < h; ++y)
-                std::memcpy(&out[size_t(h - 1 - y) * w], &top[size_t(y) * w], size_t(w) * 4);
+            for (int y = 0; y < h; ++y) std::memcpy(&out[size_t(h - 1 - y) * w], &top[size_t(y) * w], size_t(w) * 4);
         }
     }
     r.ForgetTexture(target);

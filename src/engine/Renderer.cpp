@@ -13,7 +13,7 @@ namespace engine {
 namespace {
 Uint8 Byte(float f) { return Uint8(std::lround(std::clamp(f, 0.0f, 1.0f) * 255.0f)); }
 Renderer* g_current = nullptr;
-}
+}  // namespace
 
 namespace {
 // Whether a window at this place would show at least a corner big enough to grab on some display
@@ -265,7 +265,9 @@ void Renderer::DrawQuad(SDL_Texture* tex, const SDL_Rect* srcp, const Affine& xf
     }
     SDL_Color col{Byte(tint.r), Byte(tint.g), Byte(tint.b), Byte(tint.a)};
     // Local corners: bottom-left, bottom-right, top-right, top-left; texture rows run top down.
-    Vec2 q[4] = {{local.x, local.y}, {local.x + local.w, local.y}, {local.x + local.w, local.y + local.h},
+    Vec2 q[4] = {{local.x, local.y},
+                 {local.x + local.w, local.y},
+                 {local.x + local.w, local.y + local.h},
                  {local.x, local.y + local.h}};
     float uv[4][2] = {{u0, v1}, {u1, v1}, {u1, v0}, {u0, v0}};
     SDL_Vertex v[4];
@@ -279,8 +281,14 @@ void Renderer::DrawQuad(SDL_Texture* tex, const SDL_Rect* srcp, const Affine& xf
 
 SDL_Texture* Renderer::Rotated(SDL_Texture* tex, const SDL_Rect* srcp, const Affine& xf, const Rect& local, Vec2 size,
                                bool mirrored) {
-    RotKey key{tex, srcp ? srcp->x : 0, srcp ? srcp->y : 0, srcp ? srcp->w : 0, srcp ? srcp->h : 0,
-               int(std::lround(xf.RotationDegrees() * 20)), int(std::lround(size.x * 4)), int(std::lround(size.y * 4)),
+    RotKey key{tex,
+               srcp ? srcp->x : 0,
+               srcp ? srcp->y : 0,
+               srcp ? srcp->w : 0,
+               srcp ? srcp->h : 0,
+               int(std::lround(xf.RotationDegrees() * 20)),
+               int(std::lround(size.x * 4)),
+               int(std::lround(size.y * 4)),
                mirrored};
     for (auto& e : m_rotated)
         if (e.key == key) {
@@ -289,7 +297,9 @@ SDL_Texture* Renderer::Rotated(SDL_Texture* tex, const SDL_Rect* srcp, const Aff
         }
     // The rotated rectangle's pixel bounds around its centre.
     Vec2 centre = WorldToPixel(xf.Apply({local.x + local.w / 2, local.y + local.h / 2}));
-    Vec2 q[4] = {{local.x, local.y}, {local.x + local.w, local.y}, {local.x + local.w, local.y + local.h},
+    Vec2 q[4] = {{local.x, local.y},
+                 {local.x + local.w, local.y},
+                 {local.x + local.w, local.y + local.h},
                  {local.x, local.y + local.h}};
     float hx = 0, hy = 0;
     for (auto& p : q) {
@@ -368,7 +378,9 @@ void Renderer::FillRect(const Affine& xf, const Rect& local, Color c) {
         SDL_SetRenderDrawColor(m_renderer, col.r, col.g, col.b, col.a);
         SDL_RenderFillRectF(m_renderer, &r);
     } else {
-        Vec2 q[4] = {{local.x, local.y}, {local.x + local.w, local.y}, {local.x + local.w, local.y + local.h},
+        Vec2 q[4] = {{local.x, local.y},
+                     {local.x + local.w, local.y},
+                     {local.x + local.w, local.y + local.h},
                      {local.x, local.y + local.h}};
         SDL_Vertex v[4];
         for (int i = 0; i < 4; ++i) {
@@ -382,7 +394,9 @@ void Renderer::FillRect(const Affine& xf, const Rect& local, Color c) {
 }
 
 void Renderer::PushClip(const Affine& xf, const Rect& local) {
-    Vec2 q[4] = {{local.x, local.y}, {local.x + local.w, local.y}, {local.x + local.w, local.y + local.h},
+    Vec2 q[4] = {{local.x, local.y},
+                 {local.x + local.w, local.y},
+                 {local.x + local.w, local.y + local.h},
                  {local.x, local.y + local.h}};
     Clip c{1e9f, 1e9f, -1e9f, -1e9f};
     for (auto& p : q) {
@@ -476,8 +490,8 @@ bool Renderer::SavePNG(const std::string& path) {
         Log(std::string("screenshot: cannot read pixels: ") + SDL_GetError());
         return false;
     }
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(px.data(), m_width, m_height, 32, m_width * 4,
-                                                         SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* s =
+        SDL_CreateRGBSurfaceWithFormatFrom(px.data(), m_width, m_height, 32, m_width * 4, SDL_PIXELFORMAT_ARGB8888);
     if (!s) return false;
     bool ok = IMG_SavePNG(s, path.c_str()) == 0;
     if (!ok) Log("screenshot: cannot write " + path + ": " + IMG_GetError());

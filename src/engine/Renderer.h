@@ -49,7 +49,10 @@ public:
 
     // Letterboxing: only the design area (w x h world units around the view's centre) is drawn;
     // the rest of the screen is black bars, and the pointer reaches nothing there.
-    void SetDesignSize(float w, float h) { m_designW = w; m_designH = h; }
+    void SetDesignSize(float w, float h) {
+        m_designW = w;
+        m_designH = h;
+    }
     // The design area in pixels (top-left origin, y down) for the view set now.
     struct PixelRect {
         int x = 0, y = 0, w = 0, h = 0;
@@ -126,7 +129,9 @@ private:
     int m_width = 0, m_height = 0;
     float m_ortho = 480, m_ppu = 1;
     Vec2 m_centre;  // the world point at the output's centre
-    struct Clip { float x0, y0, x1, y1; };
+    struct Clip {
+        float x0, y0, x1, y1;
+    };
     std::vector<Clip> m_clips;
     struct Saved {
         SDL_Texture* target;

@@ -72,7 +72,8 @@ public:
 private:
     static constexpr int kMaxTemplateDepth = 16;
 
-    std::unique_ptr<Object> BuildObject(const nlohmann::json& j, Object* parent, const std::string& parentPath, int depth) {
+    std::unique_ptr<Object> BuildObject(const nlohmann::json& j, Object* parent, const std::string& parentPath,
+                                        int depth) {
         if (!j.is_object()) {
             m_ctx.objectPath = parentPath;
             m_ctx.Error("an object entry is not a JSON object: " + detail::JsonBrief(j));
@@ -130,7 +131,8 @@ private:
                 m_ctx.Error("\"children\" is not a list");
             } else {
                 for (auto& cj : *ch)
-                    if (auto child = BuildObject(cj, obj.get(), path, depth)) ObjectAccess::Adopt(*obj, std::move(child));
+                    if (auto child = BuildObject(cj, obj.get(), path, depth))
+                        ObjectAccess::Adopt(*obj, std::move(child));
             }
         }
         return obj;
@@ -146,8 +148,8 @@ private:
     }
 
     void ReadTransform(const nlohmann::json& j, Object& o) {
-        static const std::set<std::string> keys = {"name", "active", "position", "rotation", "scale", "size",
-                                                   "pivot", "order", "components", "children", "template"};
+        static const std::set<std::string> keys = {"name",  "active", "position",   "rotation", "scale",   "size",
+                                                   "pivot", "order",  "components", "children", "template"};
         for (auto& [k, v] : j.items())
             if (!keys.count(k)) m_ctx.Error("unknown key '" + k + "'");
         Vec2 v2;

@@ -32,7 +32,8 @@ int SpriteCache::BucketWidth(float pixelW) {
 
 std::string FixGradientFractions(std::string svg) {
     static const std::regex tag("<(linearGradient|radialGradient)\\b[^>]*>");
-    static const std::regex coord("(\\s(?:x1|y1|x2|y2|cx|cy|fx|fy|r)\\s*=\\s*)([\"'])\\s*([-+]?(?:[0-9]*\\.)?[0-9]+)\\s*\\2");
+    static const std::regex coord(
+        "(\\s(?:x1|y1|x2|y2|cx|cy|fx|fy|r)\\s*=\\s*)([\"'])\\s*([-+]?(?:[0-9]*\\.)?[0-9]+)\\s*\\2");
     std::string out;
     out.reserve(svg.size() + 64);
     auto begin = std::sregex_iterator(svg.begin(), svg.end(), tag);
@@ -87,7 +88,8 @@ std::optional<Vec2> SvgSize(const std::string& text) {
 // for per pixel.
 bool IsOpaque(SDL_Surface* s) {
     if (!s->format->Amask) return true;
-    SDL_Surface* conv = s->format->format == SDL_PIXELFORMAT_ARGB8888 ? s : SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_Surface* conv =
+        s->format->format == SDL_PIXELFORMAT_ARGB8888 ? s : SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
     if (!conv) return false;
     bool opaque = true;
     SDL_LockSurface(conv);
@@ -205,7 +207,8 @@ void SpriteCache::Start(const std::string& address, Picture& pic, int bucket) {
             auto it = m_pictures.find(address);
             if (it != m_pictures.end()) it->second.loading.erase(bucket);
             if (!res->surface) {
-                if (!m_failed.count(address)) Log("sprite: cannot load '" + address + "' (" + path + "): " + res->error);
+                if (!m_failed.count(address))
+                    Log("sprite: cannot load '" + address + "' (" + path + "): " + res->error);
                 m_failed.insert(address);
                 return;
             }

@@ -31,8 +31,8 @@ public:
     // Reads a document file and every template it nests that is not cached yet (worker side).
     // Returns false with an error message on the first unreadable or malformed file.
     // 'known' lists addresses already cached, which need no reading.
-    bool ReadTree(const std::string& path, const std::string& label, std::shared_ptr<nlohmann::json>& doc,
-                  Docs& nested, std::string& error, const std::set<std::string>& known) const;
+    bool ReadTree(const std::string& path, const std::string& label, std::shared_ptr<nlohmann::json>& doc, Docs& nested,
+                  std::string& error, const std::set<std::string>& known) const;
     // Main thread: keep what a worker read.
     void Store(const Docs& docs);
     void Clear() { m_docs.clear(); }

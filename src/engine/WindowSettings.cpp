@@ -39,7 +39,8 @@ bool LoadWindowSettings(const std::string& path, WindowSettings& settings, std::
     if (doc.is_discarded() || !doc.is_object()) return fail("not a JSON object");
     WindowSettings s;
     std::string why;
-    if (!IntIn(doc, "width", kMinSize, kMaxSize, s.width, why) || !IntIn(doc, "height", kMinSize, kMaxSize, s.height, why))
+    if (!IntIn(doc, "width", kMinSize, kMaxSize, s.width, why) ||
+        !IntIn(doc, "height", kMinSize, kMaxSize, s.height, why))
         return fail(why);
     if (doc.contains("x") || doc.contains("y")) {
         if (!IntIn(doc, "x", -kMaxPlace, kMaxPlace, s.x, why) || !IntIn(doc, "y", -kMaxPlace, kMaxPlace, s.y, why))

@@ -11,7 +11,6 @@ namespace engine {
 namespace {
 World* g_current = nullptr;
 
-
 void CollectObject(const Object& obj, std::vector<Component*>& out) {
     if (!obj.ActiveInHierarchy()) return;
     for (auto& c : obj.Components())
@@ -140,7 +139,10 @@ void World::FlushDestroyed() {
             // A child flagged with its ancestor goes with the ancestor.
             bool ancestorQueued = false;
             for (Object* p = obj->Parent(); p; p = p->Parent())
-                if (p->IsDestroyed()) { ancestorQueued = true; break; }
+                if (p->IsDestroyed()) {
+                    ancestorQueued = true;
+                    break;
+                }
             if (ancestorQueued) continue;
             TearDown(*obj);
             if (Object* parent = obj->Parent()) {
@@ -168,4 +170,3 @@ void World::VisitDrawOrder(const std::function<bool(Object&)>& enter, const std:
 }
 
 }  // namespace engine
-

@@ -16,11 +16,10 @@ using G = GlobalData;
 
 // Page k is shown while the k-th flag is the first one not set; past the list, the last page.
 constexpr G::FLAG_ID kBeforeClear[] = {
-    G::FLAG_ID_BG017_LEFT_ITEM,  G::FLAG_ID_BG014_UP_ITEM,     G::FLAG_ID_BG018_RIGHT_ITEM,
-    G::FLAG_ID_BG001_OPEN,       G::FLAG_ID_BG036_ITEM,        G::FLAG_ID_BG031_RIGHT_ITEM,
-    G::FLAG_ID_BG044_LEFT_ITEM,  G::FLAG_ID_BG058_OPEN,        G::FLAG_ID_BG044_RIGHT_ITEM,
-    G::FLAG_ID_BG067_CLEAR,      G::FLAG_ID_BG062_ITEM,        G::FLAG_ID_BG055_ITEM,
-    G::FLAG_ID_BG026_ITEM,       G::FLAG_ID_BG028_ITEM,        G::FLAG_ID_BG014_DOWN_ITEM,
+    G::FLAG_ID_BG017_LEFT_ITEM,  G::FLAG_ID_BG014_UP_ITEM,    G::FLAG_ID_BG018_RIGHT_ITEM, G::FLAG_ID_BG001_OPEN,
+    G::FLAG_ID_BG036_ITEM,       G::FLAG_ID_BG031_RIGHT_ITEM, G::FLAG_ID_BG044_LEFT_ITEM,  G::FLAG_ID_BG058_OPEN,
+    G::FLAG_ID_BG044_RIGHT_ITEM, G::FLAG_ID_BG067_CLEAR,      G::FLAG_ID_BG062_ITEM,       G::FLAG_ID_BG055_ITEM,
+    G::FLAG_ID_BG026_ITEM,       G::FLAG_ID_BG028_ITEM,       G::FLAG_ID_BG014_DOWN_ITEM,
 };
 // After the clear the pages run 1..3, and page 0 (the list of all cards) comes last.
 constexpr G::FLAG_ID kAfterClear[] = {G::FLAG_ID_BG057_ITEM, G::FLAG_ID_BG063_ITEM, G::FLAG_ID_BG014_UP_ITEM2};
@@ -42,7 +41,8 @@ const char* Answer::PagesAddress() { return GlobalData::IsFlag(G::FLAG_ID_CLEAR)
 
 void Answer::Start() {
     for (size_t i = 0; i < m_kindText.size(); ++i)
-        if (m_kindText[i]) m_kindText[i]->SetText(GlobalData::GetStringData("ST_ANSWER_INDEX_00" + std::to_string(i + 1)));
+        if (m_kindText[i])
+            m_kindText[i]->SetText(GlobalData::GetStringData("ST_ANSWER_INDEX_00" + std::to_string(i + 1)));
 }
 
 void Answer::SetAnswerSub(engine::Object* sub) {

@@ -55,10 +55,8 @@ void DetailWindow::EndWindow(bool se) {
 }
 
 void DetailWindow::OnClickClose() {
-    if (m_scene)
-        m_scene->CloseDetailWindow();
-    else
-        EndWindow(true);
+    if (m_scene) m_scene->CloseDetailWindow();
+    else EndWindow(true);
 }
 
 float DetailWindow::AnimTime() const { return m_anim ? m_anim->GetCurrentStateInfo(0).normalizedTime : 1.0f; }

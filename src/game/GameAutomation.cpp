@@ -7,9 +7,9 @@
 #include "engine/Object.h"
 #include "engine/World.h"
 #include "game/GameMainScene.h"
+#include "game/ItemList.h"
 #include "game/QuizData.h"
 #include "state/GlobalData.h"
-#include "game/ItemList.h"
 
 namespace {
 using Args = std::vector<std::string>;
@@ -42,14 +42,15 @@ std::vector<int> HeldItems() {
 
 void NumberCondition(const char* name, std::optional<bool> (*test)(int)) {
     const std::string usage = std::string(name) + " N";
-    engine::automation::RegisterCondition(usage, [name, test](const Args& a, std::string& error) -> std::optional<bool> {
-        int n = 0;
-        if (a.size() != 1 || !ParseInt(a[0], n)) {
-            error = std::string(name) + " wants one number";
-            return std::nullopt;
-        }
-        return test(n);
-    });
+    engine::automation::RegisterCondition(usage,
+                                          [name, test](const Args& a, std::string& error) -> std::optional<bool> {
+                                              int n = 0;
+                                              if (a.size() != 1 || !ParseInt(a[0], n)) {
+                                                  error = std::string(name) + " wants one number";
+                                                  return std::nullopt;
+                                              }
+                                              return test(n);
+                                          });
 }
 }  // namespace
 
@@ -74,42 +75,43 @@ void RegisterGameAutomation() {
     });
 
     // select ITEM: page the bar until the item's slot is shown, then tap that slot.
-    engine::automation::RegisterCommand("select ITEM", [](const Args& a, engine::automation::Driver& d,
-                                                      std::string& msg) -> Step {
-        int item = 0;
-        if (a.size() != 1 || !ParseInt(a[0], item)) {
-            msg = "select wants one item number";
-            return Step::Error;
-        }
-        ItemList* list = Bar();
-        if (!list) {
-            msg = "select: no inventory bar";
-            return Step::Error;
-        }
-        if (d.frames > 0 && d.frames < d.state) return Step::Continue;  // let the last tap land
-        const auto& held = list->m_listId;
-        auto it = std::find(held.begin(), held.end(), item);
-        if (it == held.end()) {
-            msg = "select: item " + a[0] + " is not in the inventory";
-            return Step::Failed;
-        }
-        const int perPage = std::max(1, list->ITEM_LIST_MAX);
-        const int index = int(it - held.begin());
-        if (index / perPage != list->m_page) {
-            if (d.frames > 8 * int(held.size() + 1)) {
-                msg = "select: the page button does not reach item " + a[0];
-                return Step::Failed;
-            }
-            d.Tap(list->m_rightButton);
-            d.state = d.frames + 3;
-            return Step::Continue;
-        }
-        const size_t slot = size_t(index % perPage);
-        if (slot >= list->m_listListParent.size()) {
-            msg = "select: no slot for item " + a[0];
-            return Step::Failed;
-        }
-        d.Tap(list->m_listListParent[slot]);
-        return Step::Done;
-    });
+    engine::automation::RegisterCommand("select ITEM",
+                                        [](const Args& a, engine::automation::Driver& d, std::string& msg) -> Step {
+                                            int item = 0;
+                                            if (a.size() != 1 || !ParseInt(a[0], item)) {
+                                                msg = "select wants one item number";
+                                                return Step::Error;
+                                            }
+                                            ItemList* list = Bar();
+                                            if (!list) {
+                                                msg = "select: no inventory bar";
+                                                return Step::Error;
+                                            }
+                                            if (d.frames > 0 && d.frames < d.state)
+                                                return Step::Continue;  // let the last tap land
+                                            const auto& held = list->m_listId;
+                                            auto it = std::find(held.begin(), held.end(), item);
+                                            if (it == held.end()) {
+                                                msg = "select: item " + a[0] + " is not in the inventory";
+                                                return Step::Failed;
+                                            }
+                                            const int perPage = std::max(1, list->ITEM_LIST_MAX);
+                                            const int index = int(it - held.begin());
+                                            if (index / perPage != list->m_page) {
+                                                if (d.frames > 8 * int(held.size() + 1)) {
+                                                    msg = "select: the page button does not reach item " + a[0];
+                                                    return Step::Failed;
+                                                }
+                                                d.Tap(list->m_rightButton);
+                                                d.state = d.frames + 3;
+                                                return Step::Continue;
+                                            }
+                                            const size_t slot = size_t(index % perPage);
+                                            if (slot >= list->m_listListParent.size()) {
+                                                msg = "select: no slot for item " + a[0];
+                                                return Step::Failed;
+                                            }
+                                            d.Tap(list->m_listListParent[slot]);
+                                            return Step::Done;
+                                        });
 }

@@ -137,15 +137,12 @@ bool GameMainScene::DecodeMemo(const std::vector<uint8_t>& data, std::vector<uin
 
 void GameMainScene::PhaseStep(float dt) {
     switch (m_phase) {
-    case GAME_PARENT_SCENE_INIT_PHASE:
-        InitPhase();
-        break;
+    case GAME_PARENT_SCENE_INIT_PHASE: InitPhase(); break;
     case GAME_PARENT_SCENE_MEMO_LOAD_PHASE:
         m_file = std::make_unique<QueFile>();
         if (const std::vector<uint32_t>* pixels = game_links::MemoBuffer(m_memo, m_memoSaveNo))
             m_file->LoadFileData(MemoFileName(m_memoSaveNo), memo::SlotBytes(*pixels));
-        else
-            m_file->LoadFileData(MemoFileName(m_memoSaveNo), 0);
+        else m_file->LoadFileData(MemoFileName(m_memoSaveNo), 0);
         m_phase = 51;
         break;
     case 51: {
@@ -251,8 +248,7 @@ void GameMainScene::PhaseStep(float dt) {
         NextScene(TITLE_SCENE_ID);
         m_phase = 311;
         break;
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -341,10 +337,8 @@ void GameMainScene::ChangeBG(int no) {
     SeAllLoopStop();
     GlobalData::SetBgNo(no);
     if (m_quiz) m_quiz->ChangeBG(no);
-    if (no == 63 && !Flag(F::FLAG_ID_SCRIPT_003))
-        StartScript(3);
-    else if (no == 33 && !Flag(F::FLAG_ID_SCRIPT_002))
-        StartScript(2);
+    if (no == 63 && !Flag(F::FLAG_ID_SCRIPT_003)) StartScript(3);
+    else if (no == 33 && !Flag(F::FLAG_ID_SCRIPT_002)) StartScript(2);
 }
 
 std::string GameMainScene::InfoTextId(int no) {
@@ -450,10 +444,10 @@ void GameMainScene::OnWarpButton() {
     KetteiSePlay();
     for (size_t i = 1; i < m_warpButtonGroup.size(); ++i) screens::SetActive(m_warpButtonGroup[i], false);
     const bool clear = Flag(F::FLAG_ID_CLEAR);
-    const bool group0Done = clear ? (Flag(F::FLAG_ID_BG063_ITEM) && Flag(F::FLAG_ID_BG011_ITEM) &&
-                                     Flag(F::FLAG_ID_BG014_UP_ITEM2) && Flag(F::FLAG_ID_BG017_UP_ITEM) &&
-                                     Flag(F::FLAG_ID_BG022_ITEM))
-                                  : Flag(F::FLAG_ID_BG040_BLACK_CLEAR);
+    const bool group0Done =
+        clear ? (Flag(F::FLAG_ID_BG063_ITEM) && Flag(F::FLAG_ID_BG011_ITEM) && Flag(F::FLAG_ID_BG014_UP_ITEM2) &&
+                 Flag(F::FLAG_ID_BG017_UP_ITEM) && Flag(F::FLAG_ID_BG022_ITEM))
+              : Flag(F::FLAG_ID_BG040_BLACK_CLEAR);
     if (group0Done && !m_warpButtonGroup.empty() && m_warpButtonGroup[0])
         for (const auto& child : m_warpButtonGroup[0]->Children()) SetInteractableAll(child.get(), false);
     float height = 340;
@@ -514,9 +508,15 @@ void GameMainScene::AnswerStart(int) { AnswerStart(); }
 
 // --- script functions and hosts ---
 
-int32_t GameMainScene::ScriptSetCharaAlpha(std::span<const int32_t> a, void* s) { return m_gameScript->ScriptSetCharaAlpha(a, s); }
-int32_t GameMainScene::ScriptStartMask(std::span<const int32_t> a, void* s) { return m_gameScript->ScriptStartMask(a, s); }
-int32_t GameMainScene::ScriptCheckMask(std::span<const int32_t> a, void* s) { return m_gameScript->ScriptCheckMask(a, s); }
+int32_t GameMainScene::ScriptSetCharaAlpha(std::span<const int32_t> a, void* s) {
+    return m_gameScript->ScriptSetCharaAlpha(a, s);
+}
+int32_t GameMainScene::ScriptStartMask(std::span<const int32_t> a, void* s) {
+    return m_gameScript->ScriptStartMask(a, s);
+}
+int32_t GameMainScene::ScriptCheckMask(std::span<const int32_t> a, void* s) {
+    return m_gameScript->ScriptCheckMask(a, s);
+}
 int32_t GameMainScene::ScriptMaskOFF(std::span<const int32_t> a, void* s) { return m_gameScript->ScriptMaskOFF(a, s); }
 int32_t GameMainScene::ScriptBGAnim(std::span<const int32_t> a, void* s) { return m_gameScript->ScriptBGAnim(a, s); }
 
@@ -611,7 +611,8 @@ void GameMainScene::Register() {
         .Op("AddCardNum", &G::AddCardNum)
         .Op("SetItemList", [](G& g, int item) { g.SetItemList(G::ITEM_ID(item)); })
         .Op("ToTitle", &G::ToTitle)
-        .Op("AnswerStart", [](G& g, int) { g.AnswerStart(); }, false)
+        .Op(
+            "AnswerStart", [](G& g, int) { g.AnswerStart(); }, false)
         .Op("OnLRButtonClick", [](G& g, int left) { g.OnLRButtonClick(left != 0); })
         .Op("OnBackButtonClick", &G::OnBackButtonClick)
         .Op("MenuButtonClick", &G::MenuButtonClick)

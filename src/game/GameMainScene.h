@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/Math.h"
 #include "engine/Assets.h"
-#include "script/GameSceneScript.h"
-#include "script/ParentSceneScript.h"
+#include "engine/Math.h"
 #include "game/ItemListHost.h"
 #include "game/RoomHost.h"
+#include "script/GameSceneScript.h"
+#include "script/ParentSceneScript.h"
 #include "shell/Menu.h"
 #include "shell/ParentScene.h"
 

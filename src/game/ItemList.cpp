@@ -190,9 +190,7 @@ int ItemList::SlotOfItem(int itemId) const {
     return int(it - m_listId.begin()) % ITEM_LIST_MAX;
 }
 
-int ItemList::PageCount() const {
-    return m_listId.empty() ? 1 : (int(m_listId.size()) - 1) / ITEM_LIST_MAX + 1;
-}
+int ItemList::PageCount() const { return m_listId.empty() ? 1 : (int(m_listId.size()) - 1) / ITEM_LIST_MAX + 1; }
 
 void ItemList::KetteiSe() {
     if (ParentScene* s = m_scene ? m_scene->GetItemSceneBase() : nullptr) s->KetteiSePlay();

@@ -34,9 +34,9 @@ public:
     void StartGameSave() override { ++m_saveRequests; }
 
     // Operations for the test scene.
-    void GiveAll();                          // every inventory item (1..18)
+    void GiveAll();  // every inventory item (1..18)
     void OpenDetail(int itemId) { StartDetailWindow(itemId); }
-    void ShowAnswer();                       // the answer panel on the page of the progress
+    void ShowAnswer();  // the answer panel on the page of the progress
     void HideAnswer();
 
     ItemList* m_itemList = nullptr;

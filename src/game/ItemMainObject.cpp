@@ -17,7 +17,5 @@ void ItemMainObject::PlaySe(const SoundClip& clip) {
 }
 
 void ItemMainObject::Register() {
-    engine::Registry::Get()
-        .Register<ItemMainObject>("ItemMainObject")
-        .Op("OnClick", &ItemMainObject::OnClick);
+    engine::Registry::Get().Register<ItemMainObject>("ItemMainObject").Op("OnClick", &ItemMainObject::OnClick);
 }

@@ -3,8 +3,8 @@
 #pragma once
 
 #include <array>
-#include <string>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/Component.h"
@@ -127,7 +127,7 @@ private:
     void SetAdNum(const std::string& text);
     void SetPanelShown(bool shown);
     bool Unlocked() const;
-    int m_adSecond = 0;  // whole seconds of the countdown shown last
+    int m_adSecond = 0;             // whole seconds of the countdown shown last
     int m_width = 0, m_height = 0;  // the canvas in pixels (the blank page's size)
     ColorArray m_empty;
     int m_renderMemo = 0;

@@ -142,7 +142,10 @@ void QuizBG::Register() {
         .Field("backBg", &QuizBG::m_backBg)
         .State("m_drawCount", &QuizBG::m_drawCount)
         .Op("OnClick", [](QuizBG& v, int no) { v.OnClick(no); })
-        .Op("OnClickOne", [](QuizBG& v, int) { v.OnClick(); }, false)
-        .Op("DoorClick", [](QuizBG& v, int) { v.DoorClick(); }, false)
-        .Op("NumberReset", [](QuizBG& v, int) { v.NumberReset(); }, false);
+        .Op(
+            "OnClickOne", [](QuizBG& v, int) { v.OnClick(); }, false)
+        .Op(
+            "DoorClick", [](QuizBG& v, int) { v.DoorClick(); }, false)
+        .Op(
+            "NumberReset", [](QuizBG& v, int) { v.NumberReset(); }, false);
 }

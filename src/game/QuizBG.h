@@ -39,7 +39,10 @@ public:
     int GetLeftBgNo() const { return m_leftBg; }
     int GetRightBgNo() const { return m_rightBg; }
     int GetBackBgNo() const { return m_backBg; }
-    const std::vector<ItemMainObject*>& ItemData() { BuildItemData(); return m_itemData; }
+    const std::vector<ItemMainObject*>& ItemData() {
+        BuildItemData();
+        return m_itemData;
+    }
 
     // Neighbours: 0 or less is none.
     int m_leftBg = 0;

@@ -95,8 +95,7 @@ void MyBanner::Update(float) {
         m_success = true;
         m_phase = 4;
         break;
-    default:
-        break;
+    default: break;
     }
 }
 

@@ -94,9 +94,7 @@ void QueHttp::OnDone(engine::WebRequest& r, bool isJson, bool isBinary) {
     case R::TooLarge:  // an answer nobody can use, like a broken one
         m_errNo = RESULT_ERROR_NO_DBERROR;
         break;
-    default:
-        m_errNo = RESULT_ERROR_NO_NETWORK;
-        break;
+    default: m_errNo = RESULT_ERROR_NO_NETWORK; break;
     }
     m_isEnd = true;
 }

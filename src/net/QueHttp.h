@@ -71,7 +71,7 @@ public:
     std::string m_result_text;
     nlohmann::json m_result_data;
     int m_errNo = RESULT_ERROR_NO_NON;  // a QUE_RESULT_ERROR_NO, or any number the server sent
-    int m_requests = 0;  // requests started (automation watches it)
+    int m_requests = 0;                 // requests started (automation watches it)
 
     static void Register();
 

@@ -112,7 +112,8 @@ void VoiceDownload::EndPack() {
     // Whole means every announced byte arrived and every byte reached the disk.
     if (handler->WriteFailed()) return fail(-1, "Data Load Error: the pack could not be written");
     if (handler->length > 0 && uint64_t(handler->offset) != handler->length)
-        return fail(-1, "Data Load Error: " + std::to_string(handler->offset) + " of " + std::to_string(handler->length) + " bytes");
+        return fail(-1, "Data Load Error: " + std::to_string(handler->offset) + " of " +
+                            std::to_string(handler->length) + " bytes");
     if (!VoicePack::Open(part)) return fail(-2, "Data Error: the download is not a voice pack");
     std::filesystem::rename(part, GlobalData::VoiceFilePath(), ec);
     if (ec) return fail(-1, "Data Load Error: " + ec.message());

@@ -21,8 +21,8 @@ class AdPort {
 public:
     virtual ~AdPort() = default;
     // The priority list request, then the adapters of slots 1, 3 and 4 whose entry is present.
-    virtual void AdInit(const std::string& apiID, const std::vector<std::optional<ADStringIDClass>>& id,
-                        QueHttp* http, AdNetwork4Listener* listener) = 0;
+    virtual void AdInit(const std::string& apiID, const std::vector<std::optional<ADStringIDClass>>& id, QueHttp* http,
+                        AdNetwork4Listener* listener) = 0;
     virtual void Update(float dt) = 0;
     // Requests start from position 0 of the priority list.
     virtual void BannerStart() = 0;

@@ -153,12 +153,12 @@ bool ParentSceneScript::_CheckScriptCond(const QueScriptTypes::ConditonFuncData&
 
 bool ParentSceneScript::IsCond(int a, int b, int cond) {
     switch (cond) {
-        case QueScriptTypes::ADV_CONDITION_EQ: return a == b;
-        case QueScriptTypes::ADV_CONDITION_NOT_EQ: return a != b;
-        case QueScriptTypes::ADV_CONDITION_ABOVE: return a > b;
-        case QueScriptTypes::ADV_CONDITION_ABOVE_EQ: return a >= b;
-        case QueScriptTypes::ADV_CONDITION_BELOW: return a < b;
-        case QueScriptTypes::ADV_CONDITION_BELOW_EQ: return a <= b;
-        default: return false;
+    case QueScriptTypes::ADV_CONDITION_EQ: return a == b;
+    case QueScriptTypes::ADV_CONDITION_NOT_EQ: return a != b;
+    case QueScriptTypes::ADV_CONDITION_ABOVE: return a > b;
+    case QueScriptTypes::ADV_CONDITION_ABOVE_EQ: return a >= b;
+    case QueScriptTypes::ADV_CONDITION_BELOW: return a < b;
+    case QueScriptTypes::ADV_CONDITION_BELOW_EQ: return a <= b;
+    default: return false;
     }
 }

@@ -78,7 +78,8 @@ void QueScript::OnDestroy() {
 
 // ---------------------------------------------------------------- loading
 
-void QueScript::SetScript(const std::string& scriptFileName, const std::string& textFileName, std::vector<int32_t>* flag) {
+void QueScript::SetScript(const std::string& scriptFileName, const std::string& textFileName,
+                          std::vector<int32_t>* flag) {
     engine::Assets* assets = AssetsOrNull();
     if (m_scriptDataFile) {
         if (assets) assets->Release(m_scriptDataFile);
@@ -92,7 +93,8 @@ void QueScript::SetScript(const std::string& scriptFileName, const std::string& 
     m_textAddress = textFileName;
     auto& factory = Factory();
     const std::string language = m_languageSource ? m_languageSource() : std::string("EN");
-    m_stringDataFile = factory ? factory(textFileName) : std::make_unique<ScriptGridStringTable>(textFileName, language);
+    m_stringDataFile =
+        factory ? factory(textFileName) : std::make_unique<ScriptGridStringTable>(textFileName, language);
     m_scriptLoad = assets ? assets->LoadText(scriptFileName) : nullptr;
     if (!m_scriptLoad) FailLoad("script '" + scriptFileName + "': no asset loader; the script ends");
     m_flag = flag;
@@ -119,7 +121,8 @@ void QueScript::PollLoads() {
         if (m_scriptLoad->Succeeded()) {
             m_scriptDataFile = m_scriptLoad;
         } else {
-            FailLoad("script '" + m_scriptAddress + "' cannot be loaded (" + m_scriptLoad->Error() + "); the script ends");
+            FailLoad("script '" + m_scriptAddress + "' cannot be loaded (" + m_scriptLoad->Error() +
+                     "); the script ends");
         }
         m_scriptLoad.reset();
     }
@@ -310,90 +313,90 @@ void QueScript::ScriptMove() {
 QueScript::Run QueScript::RunRecord(size_t index) {
     AdvData& d = m_scriptData[index];
     switch (KindOf(d)) {
-        case ADV_DATA_KIND_BG: {
-            const int32_t id = std::get<QueScriptBg>(d).id;
-            for (auto& bg : m_bgData)
-                if (bg.obj) bg.obj->SetActive(bg.id == id);
-            return Run::Next;
+    case ADV_DATA_KIND_BG: {
+        const int32_t id = std::get<QueScriptBg>(d).id;
+        for (auto& bg : m_bgData)
+            if (bg.obj) bg.obj->SetActive(bg.id == id);
+        return Run::Next;
+    }
+    case ADV_DATA_KIND_CHARA: {
+        const auto& r = std::get<QueScriptAdvChara>(d);
+        if (IScriptChara* c = GetCharaData(r.id)) {
+            c->SetX(float(r.x));
+            c->SetY(float(r.y));
+            c->SetFace(r.face);
+            c->SetVisible(true);
         }
-        case ADV_DATA_KIND_CHARA: {
-            const auto& r = std::get<QueScriptAdvChara>(d);
-            if (IScriptChara* c = GetCharaData(r.id)) {
-                c->SetX(float(r.x));
-                c->SetY(float(r.y));
-                c->SetFace(r.face);
-                c->SetVisible(true);
-            }
-            return Run::Next;
+        return Run::Next;
+    }
+    case ADV_DATA_KIND_TEXT: {
+        const QueScriptText r = std::get<QueScriptText>(d);  // a copy: hooks may load another script
+        ShowName(r.name > 0 ? GetNameString(r.name) : std::string());
+        ShowText(r.text > 0 ? GetTextString(r.text) : std::string());
+        if (m_voiceFunc) m_voiceFunc(r.voice);
+        m_q = r.q;
+        m_selectOffer = false;
+        if (r.text <= 0) return Run::Next;
+        m_textSkip = false;
+        m_wait = true;
+        m_selectOffer = m_q && !m_q->empty();
+        return Run::Wait;
+    }
+    case ADV_DATA_KIND_JUMP: return Run::Next;
+    case ADV_DATA_KIND_MOVE: SetJumpNo(std::get<QueScriptMove>(d).id); return Run::Next;
+    case ADV_DATA_KIND_BWOI: {
+        const auto& r = std::get<QueScriptBwoi>(d);
+        if (m_bwoiNode) {
+            const float t = float(r.time) / 1000.0f;
+            if (r.flag == ADV_BLACK_OUT) m_bwoiNode->BlackOut(t);
+            else if (r.flag == ADV_WHITE_OUT) m_bwoiNode->WhiteOut(t);
+            else if (r.flag == ADV_BLACK_IN || r.flag == ADV_WHITE_IN) m_bwoiNode->In(t);
         }
-        case ADV_DATA_KIND_TEXT: {
-            const QueScriptText r = std::get<QueScriptText>(d);  // a copy: hooks may load another script
-            ShowName(r.name > 0 ? GetNameString(r.name) : std::string());
-            ShowText(r.text > 0 ? GetTextString(r.text) : std::string());
-            if (m_voiceFunc) m_voiceFunc(r.voice);
-            m_q = r.q;
-            m_selectOffer = false;
-            if (r.text <= 0) return Run::Next;
-            m_textSkip = false;
-            m_wait = true;
-            m_selectOffer = m_q && !m_q->empty();
-            return Run::Wait;
+        m_bwoiFlag = true;
+        return Run::Wait;
+    }
+    case ADV_DATA_KIND_CHARA_MOVE: {
+        const auto& r = std::get<QueScriptCharaMove>(d);
+        StartMove(r.id, r.time, r.x, r.y, 0);
+        return Run::Next;
+    }
+    case ADV_DATA_KIND_CHARA_OFF:
+        if (IScriptChara* c = GetCharaData(std::get<QueScriptCharaOff>(d).id)) c->SetVisible(false);
+        return Run::Next;
+    case ADV_DATA_KIND_CHARA_SET_FACE: {
+        const auto& r = std::get<QueScriptCharaSetFace>(d);
+        if (IScriptChara* c = GetCharaData(r.id)) c->SetFace(r.face);
+        return Run::Next;
+    }
+    case ADV_DATA_KIND_SET_FLAG: {
+        const auto& r = std::get<QueScriptSetFlag>(d);
+        if (!m_flag) {
+            engine::Log("エラー FLAG USED");
+        } else if (r.id >= 0 && size_t(r.id / 32) < m_flag->size()) {
+            uint32_t& word = reinterpret_cast<uint32_t&>((*m_flag)[size_t(r.id / 32)]);
+            const uint32_t bit = 1u << (r.id % 32);
+            word = r.flag ? (word | bit) : (word & ~bit);
         }
-        case ADV_DATA_KIND_JUMP: return Run::Next;
-        case ADV_DATA_KIND_MOVE: SetJumpNo(std::get<QueScriptMove>(d).id); return Run::Next;
-        case ADV_DATA_KIND_BWOI: {
-            const auto& r = std::get<QueScriptBwoi>(d);
-            if (m_bwoiNode) {
-                const float t = float(r.time) / 1000.0f;
-                if (r.flag == ADV_BLACK_OUT) m_bwoiNode->BlackOut(t);
-                else if (r.flag == ADV_WHITE_OUT) m_bwoiNode->WhiteOut(t);
-                else if (r.flag == ADV_BLACK_IN || r.flag == ADV_WHITE_IN) m_bwoiNode->In(t);
-            }
-            m_bwoiFlag = true;
-            return Run::Wait;
+        return Run::Next;
+    }
+    case ADV_DATA_KIND_CHECK_FLAG: {
+        const auto& r = std::get<QueScriptCheckFlag>(d);
+        if (!m_flag) {
+            engine::Log("エラー FLAG USED");
+        } else if (r.id >= 0 && size_t(r.id / 32) < m_flag->size()) {
+            const uint32_t word = uint32_t((*m_flag)[size_t(r.id / 32)]);
+            if (word & (1u << (r.id % 32))) SetJumpNo(r.jump);
         }
-        case ADV_DATA_KIND_CHARA_MOVE: {
-            const auto& r = std::get<QueScriptCharaMove>(d);
-            StartMove(r.id, r.time, r.x, r.y, 0);
-            return Run::Next;
-        }
-        case ADV_DATA_KIND_CHARA_OFF:
-            if (IScriptChara* c = GetCharaData(std::get<QueScriptCharaOff>(d).id)) c->SetVisible(false);
-            return Run::Next;
-        case ADV_DATA_KIND_CHARA_SET_FACE: {
-            const auto& r = std::get<QueScriptCharaSetFace>(d);
-            if (IScriptChara* c = GetCharaData(r.id)) c->SetFace(r.face);
-            return Run::Next;
-        }
-        case ADV_DATA_KIND_SET_FLAG: {
-            const auto& r = std::get<QueScriptSetFlag>(d);
-            if (!m_flag) {
-                engine::Log("エラー FLAG USED");
-            } else if (r.id >= 0 && size_t(r.id / 32) < m_flag->size()) {
-                uint32_t& word = reinterpret_cast<uint32_t&>((*m_flag)[size_t(r.id / 32)]);
-                const uint32_t bit = 1u << (r.id % 32);
-                word = r.flag ? (word | bit) : (word & ~bit);
-            }
-            return Run::Next;
-        }
-        case ADV_DATA_KIND_CHECK_FLAG: {
-            const auto& r = std::get<QueScriptCheckFlag>(d);
-            if (!m_flag) {
-                engine::Log("エラー FLAG USED");
-            } else if (r.id >= 0 && size_t(r.id / 32) < m_flag->size()) {
-                const uint32_t word = uint32_t((*m_flag)[size_t(r.id / 32)]);
-                if (word & (1u << (r.id % 32))) SetJumpNo(r.jump);
-            }
-            return Run::Next;
-        }
-        case ADV_DATA_KIND_FUNCTION: {
-            const auto& r = std::get<QueScriptFunction>(d);
-            const int32_t funcNo = r.funcNo;
-            const std::vector<int32_t> args = r.argArray;  // a copy: the function may load another script
-            return RunFunction(funcNo, args);
-        }
-        case ADV_DATA_KIND_CHARA_MOVE_WAIT: return m_charaPos.empty() ? Run::Next : Run::Hold;
-        default: return Run::Next;
+        return Run::Next;
+    }
+    case ADV_DATA_KIND_FUNCTION: {
+        const auto& r = std::get<QueScriptFunction>(d);
+        const int32_t funcNo = r.funcNo;
+        const std::vector<int32_t> args = r.argArray;  // a copy: the function may load another script
+        return RunFunction(funcNo, args);
+    }
+    case ADV_DATA_KIND_CHARA_MOVE_WAIT: return m_charaPos.empty() ? Run::Next : Run::Hold;
+    default: return Run::Next;
     }
 }
 

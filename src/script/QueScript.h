@@ -26,7 +26,7 @@ public:
         int32_t id = 0;
         engine::Object* obj = nullptr;  // none while it is still being instantiated
         IScriptChara* chara = nullptr;
-        bool resLoadFlag = false;       // instantiated by address: released when the script ends
+        bool resLoadFlag = false;  // instantiated by address: released when the script ends
         engine::Object* parent = nullptr;
         std::shared_ptr<engine::InstanceLoad> load;
     };
@@ -47,14 +47,14 @@ public:
     ~QueScript() override;
 
     // --- scene fields ---
-    engine::Object* m_charaNode = nullptr;   // parent of the characters; child order = drawing order
-    engine::Object* m_bgNode = nullptr;      // parent of the backgrounds
-    engine::Object* m_nameText = nullptr;    // carries an IScriptNamePlate
-    engine::Object* m_windowText = nullptr;  // carries an IScriptTextView
+    engine::Object* m_charaNode = nullptr;     // parent of the characters; child order = drawing order
+    engine::Object* m_bgNode = nullptr;        // parent of the backgrounds
+    engine::Object* m_nameText = nullptr;      // carries an IScriptNamePlate
+    engine::Object* m_windowText = nullptr;    // carries an IScriptTextView
     engine::Object* m_selectButton = nullptr;  // carries an IScriptSelectButton, or none
 
     // --- loading (record stream and string table) ---
-    std::shared_ptr<engine::TextLoad> m_scriptDataFile;  // present once the asset has arrived
+    std::shared_ptr<engine::TextLoad> m_scriptDataFile;   // present once the asset has arrived
     std::unique_ptr<ScriptStringTable> m_stringDataFile;  // while the table loads
     std::vector<StringIdData> m_nameString;
     std::vector<StringIdData> m_textString;
@@ -101,7 +101,8 @@ public:
     // --- loading ---
     // Starts loading the record stream and the string table; returns at once. A script or table
     // that cannot be loaded ends the script at once (one log line), so the caller never waits.
-    void SetScript(const std::string& scriptFileName, const std::string& textFileName, std::vector<int32_t>* flag = nullptr);
+    void SetScript(const std::string& scriptFileName, const std::string& textFileName,
+                   std::vector<int32_t>* flag = nullptr);
     bool IsScriptLoad();
     void SetFlagArray(std::vector<int32_t>* flag) { m_flag = flag; }
     std::string GetNameString(int id) const;

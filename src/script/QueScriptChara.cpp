@@ -96,7 +96,5 @@ void QueScriptChara::Update(float) {
 }
 
 void QueScriptChara::Register() {
-    engine::Registry::Get()
-        .Register<QueScriptChara>("QueScriptChara")
-        .State("m_animTime", &QueScriptChara::m_animTime);
+    engine::Registry::Get().Register<QueScriptChara>("QueScriptChara").State("m_animTime", &QueScriptChara::m_animTime);
 }

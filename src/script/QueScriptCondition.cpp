@@ -17,7 +17,9 @@ bool QueScript::ConditionIsLoad() {
     return m_conditionDataFile != nullptr;
 }
 
-std::string QueScript::GetConditionData() const { return m_conditionDataFile ? m_conditionDataFile->Text() : std::string(); }
+std::string QueScript::GetConditionData() const {
+    return m_conditionDataFile ? m_conditionDataFile->Text() : std::string();
+}
 
 int QueScript::CheckCondition() const {
     if (!m_conditionDataFile) return -1;

@@ -34,101 +34,101 @@ ParsedScript ParseScriptAsset(std::string_view bytes) {
         }
         if (len > left) break;
         switch (kind) {
-            case T::ADV_DATA_KIND_BG: {
-                T::QueScriptBg r;
-                r.id = w(i + 1);
-                out.records.emplace_back(r);
-                break;
+        case T::ADV_DATA_KIND_BG: {
+            T::QueScriptBg r;
+            r.id = w(i + 1);
+            out.records.emplace_back(r);
+            break;
+        }
+        case T::ADV_DATA_KIND_CHARA: {
+            T::QueScriptAdvChara r;
+            r.id = w(i + 1);
+            r.face = w(i + 2);
+            r.x = w(i + 3);
+            r.y = int32_t(0u - uint32_t(w(i + 4)));  // stored y grows downwards
+            out.records.emplace_back(r);
+            break;
+        }
+        case T::ADV_DATA_KIND_TEXT: {
+            T::QueScriptText r;
+            r.name = w(i + 1);
+            r.text = w(i + 2);
+            r.voice = w(i + 3);
+            if (len > 5) {
+                r.q.emplace();
+                r.q->reserve((len - 5) / 2);
+                for (size_t k = i + 5; k < i + len; k += 2) r.q->push_back({w(k), w(k + 1)});
             }
-            case T::ADV_DATA_KIND_CHARA: {
-                T::QueScriptAdvChara r;
-                r.id = w(i + 1);
-                r.face = w(i + 2);
-                r.x = w(i + 3);
-                r.y = int32_t(0u - uint32_t(w(i + 4)));  // stored y grows downwards
-                out.records.emplace_back(r);
-                break;
-            }
-            case T::ADV_DATA_KIND_TEXT: {
-                T::QueScriptText r;
-                r.name = w(i + 1);
-                r.text = w(i + 2);
-                r.voice = w(i + 3);
-                if (len > 5) {
-                    r.q.emplace();
-                    r.q->reserve((len - 5) / 2);
-                    for (size_t k = i + 5; k < i + len; k += 2) r.q->push_back({w(k), w(k + 1)});
-                }
-                out.records.emplace_back(std::move(r));
-                break;
-            }
-            case T::ADV_DATA_KIND_JUMP: {
-                T::QueScriptJump r;
-                r.id = w(i + 1);
-                out.records.emplace_back(r);
-                break;
-            }
-            case T::ADV_DATA_KIND_MOVE: {
-                T::QueScriptMove r;
-                r.id = w(i + 1);
-                out.records.emplace_back(r);
-                break;
-            }
-            case T::ADV_DATA_KIND_BWOI: {
-                T::QueScriptBwoi r;
-                r.flag = w(i + 1);
-                r.time = w(i + 2);
-                out.records.emplace_back(r);
-                break;
-            }
-            case T::ADV_DATA_KIND_CHARA_MOVE: {
-                T::QueScriptCharaMove r;
-                r.id = w(i + 1);
-                r.time = w(i + 2);
-                r.x = w(i + 3);
-                r.y = int32_t(0u - uint32_t(w(i + 4)));
-                out.records.emplace_back(r);
-                break;
-            }
-            case T::ADV_DATA_KIND_CHARA_OFF: {
-                T::QueScriptCharaOff r;
-                r.id = w(i + 1);
-                out.records.emplace_back(r);
-                break;
-            }
-            case T::ADV_DATA_KIND_CHARA_SET_FACE: {
-                T::QueScriptCharaSetFace r;
-                r.id = w(i + 1);
-                r.face = w(i + 2);
-                out.records.emplace_back(r);
-                break;
-            }
-            case T::ADV_DATA_KIND_SET_FLAG: {
-                T::QueScriptSetFlag r;
-                r.id = w(i + 1);
-                r.flag = w(i + 2);
-                out.records.emplace_back(r);
-                break;
-            }
-            case T::ADV_DATA_KIND_CHECK_FLAG: {
-                T::QueScriptCheckFlag r;
-                r.id = w(i + 1);
-                r.jump = w(i + 2);
-                out.records.emplace_back(r);
-                break;
-            }
-            case T::ADV_DATA_KIND_LOAD_BG: out.loads.push_back({ScriptLoadRequest::BG, w(i + 1)}); break;
-            case T::ADV_DATA_KIND_LOAD_CHARA: out.loads.push_back({ScriptLoadRequest::CHARA, w(i + 1)}); break;
-            case T::ADV_DATA_KIND_LOAD_WAIT: break;
-            case T::ADV_DATA_KIND_FUNCTION: {
-                T::QueScriptFunction r;
-                r.funcNo = w(i + 1);
-                r.argArray.reserve(len - 3);
-                for (size_t k = i + 3; k < i + len; ++k) r.argArray.push_back(w(k));
-                out.records.emplace_back(std::move(r));
-                break;
-            }
-            case T::ADV_DATA_KIND_CHARA_MOVE_WAIT: out.records.emplace_back(T::QueScriptCharaMoveWait{}); break;
+            out.records.emplace_back(std::move(r));
+            break;
+        }
+        case T::ADV_DATA_KIND_JUMP: {
+            T::QueScriptJump r;
+            r.id = w(i + 1);
+            out.records.emplace_back(r);
+            break;
+        }
+        case T::ADV_DATA_KIND_MOVE: {
+            T::QueScriptMove r;
+            r.id = w(i + 1);
+            out.records.emplace_back(r);
+            break;
+        }
+        case T::ADV_DATA_KIND_BWOI: {
+            T::QueScriptBwoi r;
+            r.flag = w(i + 1);
+            r.time = w(i + 2);
+            out.records.emplace_back(r);
+            break;
+        }
+        case T::ADV_DATA_KIND_CHARA_MOVE: {
+            T::QueScriptCharaMove r;
+            r.id = w(i + 1);
+            r.time = w(i + 2);
+            r.x = w(i + 3);
+            r.y = int32_t(0u - uint32_t(w(i + 4)));
+            out.records.emplace_back(r);
+            break;
+        }
+        case T::ADV_DATA_KIND_CHARA_OFF: {
+            T::QueScriptCharaOff r;
+            r.id = w(i + 1);
+            out.records.emplace_back(r);
+            break;
+        }
+        case T::ADV_DATA_KIND_CHARA_SET_FACE: {
+            T::QueScriptCharaSetFace r;
+            r.id = w(i + 1);
+            r.face = w(i + 2);
+            out.records.emplace_back(r);
+            break;
+        }
+        case T::ADV_DATA_KIND_SET_FLAG: {
+            T::QueScriptSetFlag r;
+            r.id = w(i + 1);
+            r.flag = w(i + 2);
+            out.records.emplace_back(r);
+            break;
+        }
+        case T::ADV_DATA_KIND_CHECK_FLAG: {
+            T::QueScriptCheckFlag r;
+            r.id = w(i + 1);
+            r.jump = w(i + 2);
+            out.records.emplace_back(r);
+            break;
+        }
+        case T::ADV_DATA_KIND_LOAD_BG: out.loads.push_back({ScriptLoadRequest::BG, w(i + 1)}); break;
+        case T::ADV_DATA_KIND_LOAD_CHARA: out.loads.push_back({ScriptLoadRequest::CHARA, w(i + 1)}); break;
+        case T::ADV_DATA_KIND_LOAD_WAIT: break;
+        case T::ADV_DATA_KIND_FUNCTION: {
+            T::QueScriptFunction r;
+            r.funcNo = w(i + 1);
+            r.argArray.reserve(len - 3);
+            for (size_t k = i + 3; k < i + len; ++k) r.argArray.push_back(w(k));
+            out.records.emplace_back(std::move(r));
+            break;
+        }
+        case T::ADV_DATA_KIND_CHARA_MOVE_WAIT: out.records.emplace_back(T::QueScriptCharaMoveWait{}); break;
         }
         i += len;
     }

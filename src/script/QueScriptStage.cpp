@@ -43,7 +43,8 @@ void QueScript::SetCharaData(int id, engine::Object* charaData) {
 }
 
 bool QueScript::CharaDataRepos(int id) {
-    auto it = std::find_if(m_charaData.begin(), m_charaData.end(), [id](const ScriptCharaData& c) { return c.id == id; });
+    auto it =
+        std::find_if(m_charaData.begin(), m_charaData.end(), [id](const ScriptCharaData& c) { return c.id == id; });
     if (it == m_charaData.end()) return false;
     ScriptCharaData moved = std::move(*it);
     m_charaData.erase(it);

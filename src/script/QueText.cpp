@@ -155,7 +155,8 @@ void QueText::SetText(const std::string& text) {
             size_t q = line.find(U'>', p);
             if (q == std::u32string::npos) break;
             RubyData r;
-            r.text = engine::EncodeUtf8(std::u32string_view(line).substr(p + kRubyOpen.size(), q - p - kRubyOpen.size()));
+            r.text =
+                engine::EncodeUtf8(std::u32string_view(line).substr(p + kRubyOpen.size(), q - p - kRubyOpen.size()));
             line.erase(p, q - p + 1);
             r.line = int(s);
             r.start = int(p);
@@ -296,7 +297,8 @@ void QueText::Step(float dt) {
     }
     if (typed) {
         const std::u32string& D = m_text[size_t(m_drawLine)];
-        Show(m_mainText[size_t(m_writeLine)], engine::EncodeUtf8(D.substr(0, size_t(m_drawCount)) + Closers(m_richText)));
+        Show(m_mainText[size_t(m_writeLine)],
+             engine::EncodeUtf8(D.substr(0, size_t(m_drawCount)) + Closers(m_richText)));
     }
 }
 
@@ -324,7 +326,8 @@ bool QueText::OnClick() {
         return false;
     }
     for (int i = 0; i + 1 < n; ++i) {
-        if (m_mainText[size_t(i)] && m_mainText[size_t(i) + 1]) m_mainText[size_t(i)]->SetText(m_mainText[size_t(i) + 1]->GetText());
+        if (m_mainText[size_t(i)] && m_mainText[size_t(i) + 1])
+            m_mainText[size_t(i)]->SetText(m_mainText[size_t(i) + 1]->GetText());
         if (size_t(i) + 1 < m_rubyText.size() && m_rubyText[size_t(i)] && m_rubyText[size_t(i) + 1])
             m_rubyText[size_t(i)]->SetText(m_rubyText[size_t(i) + 1]->GetText());
     }

@@ -15,7 +15,8 @@ ScriptGridStringTable::ScriptGridStringTable(const std::string& address, std::st
     }
 }
 
-std::unique_ptr<ScriptGridStringTable> ScriptGridStringTable::FromText(std::string_view json, std::string languageName) {
+std::unique_ptr<ScriptGridStringTable> ScriptGridStringTable::FromText(std::string_view json,
+                                                                       std::string languageName) {
     std::unique_ptr<ScriptGridStringTable> t(new ScriptGridStringTable());
     t->m_language = std::move(languageName);
     t->m_address = "(text)";

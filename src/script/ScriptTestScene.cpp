@@ -64,22 +64,22 @@ void ScriptTestScene::Update(float dt) {
     if (!m_script) return;
     if (m_parent) m_parent->ScriptStep(dt);
     switch (m_phase) {
-        case LOAD_PHASE:
-            if (m_script->IsScriptLoad()) {
-                m_script->StartScript();
-                m_phase = RUN_PHASE;
-            }
-            break;
-        case RUN_PHASE:
-            if (m_script->IsStop()) {
-                if (auto* a = m_script->GetObject()->GetComponent<engine::Animator>()) a->SetBool("Start", false);
-                engine::LogF("script '%s' ended", m_scriptAddress.c_str());
-                m_phase = END_PHASE;
-            } else if (m_skip && m_skip->IsOn() && m_parent && m_parent->m_reviewCheck != 1) {
-                m_script->TouchFunc();
-            }
-            break;
-        default: break;
+    case LOAD_PHASE:
+        if (m_script->IsScriptLoad()) {
+            m_script->StartScript();
+            m_phase = RUN_PHASE;
+        }
+        break;
+    case RUN_PHASE:
+        if (m_script->IsStop()) {
+            if (auto* a = m_script->GetObject()->GetComponent<engine::Animator>()) a->SetBool("Start", false);
+            engine::LogF("script '%s' ended", m_scriptAddress.c_str());
+            m_phase = END_PHASE;
+        } else if (m_skip && m_skip->IsOn() && m_parent && m_parent->m_reviewCheck != 1) {
+            m_script->TouchFunc();
+        }
+        break;
+    default: break;
     }
     if (m_parent) m_parent->m_scriptSkip = m_skip && m_skip->IsOn();
 }

@@ -30,7 +30,7 @@ public:
     QueScript* m_script = nullptr;
     std::string m_scriptAddress = "advsample";
     std::string m_textAddress = "textsample";
-    std::string m_language;  // a string-grid column ("EN", "JA"); empty: --lang, else English
+    std::string m_language;                // a string-grid column ("EN", "JA"); empty: --lang, else English
     std::vector<engine::Object*> m_chara;  // characters 1, 2 ...
     std::vector<engine::Object*> m_bg;     // backgrounds 100, 101 ...
     ScriptSkipToggle* m_skip = nullptr;

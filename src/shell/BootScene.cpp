@@ -1,7 +1,7 @@
 #include "shell/BootScene.h"
 
-#include "engine/Registry.h"
 #include "engine/Platform.h"
+#include "engine/Registry.h"
 #include "state/GlobalData.h"
 #include "state/QueFile.h"
 

@@ -60,8 +60,7 @@ void CreditScene::Update(float) {
         // Asked again every frame until the root controller replaces the scene.
         if (IsBWOIEnd()) NextScene(TITLE_SCENE_ID);
         break;
-    default:
-        break;
+    default: break;
     }
 }
 

@@ -33,10 +33,8 @@ void Menu::Start() {
 void Menu::ChaneText() {
     for (size_t i = 0; i < m_changeText.size() && i < 10; ++i) ParentScene::SetText(m_changeText[i], kChangeTextIds[i]);
     for (size_t i = 0; i < m_infoText.size(); ++i) {
-        if (i + 1 == m_infoText.size())
-            ParentScene::SetText(m_infoText[i], "ST_MENU019");
-        else
-            ParentScene::SetText(m_infoText[i], Numbered("ST_MENU0", int(i) + 11));
+        if (i + 1 == m_infoText.size()) ParentScene::SetText(m_infoText[i], "ST_MENU019");
+        else ParentScene::SetText(m_infoText[i], Numbered("ST_MENU0", int(i) + 11));
     }
     SetFpsText();
     SetStoryText();
@@ -103,10 +101,8 @@ void Menu::OnClick(int no) {
         screens::SetActive(m_bg, false);
         break;
     case 9:
-        if (m_scene)
-            m_scene->SetFps((GlobalData::GetFps() + 1) % 4);
-        else
-            GlobalData::SetFps((GlobalData::GetFps() + 1) % 4);
+        if (m_scene) m_scene->SetFps((GlobalData::GetFps() + 1) % 4);
+        else GlobalData::SetFps((GlobalData::GetFps() + 1) % 4);
         SetFpsText();
         Confirm();
         break;
@@ -138,8 +134,7 @@ void Menu::OnClick(int no) {
         SetStoryText();
         Confirm();
         break;
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -251,8 +246,7 @@ void Menu::StepAnswerUnlock(float dt) {
         }
         break;
     }
-    default:
-        break;
+    default: break;
     }
 }
 

@@ -8,9 +8,9 @@
 #include "engine/Platform.h"
 #include "engine/Registry.h"
 #include "engine/World.h"
+#include "ports/MyBannerBase.h"
 #include "shell/BOMatScript.h"
 #include "shell/MainSceneClass.h"
-#include "ports/MyBannerBase.h"
 #include "shell/PurposeWindow.h"
 #include "shell/ScreenText.h"
 #include "shell/UiAccess.h"
@@ -141,9 +141,9 @@ void ParentScene::VoicePlay(const std::string& name) {
     // A frame never waits for a voice: a clip takes milliseconds to decode, a hostile one more.
     const int request = ++m_voiceRequest;
     GlobalData::LoadVoiceDataAsync(name, Guard([this, request](SoundClip clip) {
-        if (request != m_voiceRequest || !clip || !m_main_scene) return;
-        m_main_scene->VoicePlay(clip);
-    }));
+                                       if (request != m_voiceRequest || !clip || !m_main_scene) return;
+                                       m_main_scene->VoicePlay(clip);
+                                   }));
 }
 
 void ParentScene::KetteiSePlay() { SEPlay(GLOBAL_SE_OK_NO); }
@@ -253,7 +253,5 @@ void ParentScene::SetText(engine::Text* text, const std::string& textId) {
 }
 
 void ParentScene::Register() {
-    engine::Registry::Get()
-        .Register<ParentScene>("ParentScene")
-        .Field("sounds", &ParentScene::m_sounds);
+    engine::Registry::Get().Register<ParentScene>("ParentScene").Field("sounds", &ParentScene::m_sounds);
 }

@@ -122,8 +122,8 @@ private:
     std::vector<SoundClip> m_bgmData, m_seData;
     const SoundLists* m_extra = nullptr;
     int m_bgmNo = BGM_NO_NONE;
-    int m_pendingBgm = BGM_NO_NONE;   // asked for before its clip was decoded
-    float m_pendingFade = -1;         // its fade-in time, or -1 for a plain play
+    int m_pendingBgm = BGM_NO_NONE;  // asked for before its clip was decoded
+    float m_pendingFade = -1;        // its fade-in time, or -1 for a plain play
     struct PendingSe {
         int slot;  // -1: the first free slot when it arrives
         int seNo;

@@ -9,9 +9,9 @@
 #include "engine/Registry.h"
 #include "engine/anim/Animator.h"
 #include "engine/text/Text.h"
+#include "ports/VoiceDownloadBase.h"
 #include "shell/Menu.h"
 #include "shell/ScreenText.h"
-#include "ports/VoiceDownloadBase.h"
 #include "state/GlobalData.h"
 #include "state/QueLanguage.h"
 
@@ -71,12 +71,9 @@ void TitleScene::Update(float) {
         if (!IsBWOIEnd()) break;
         BannerStop();
         MyBannerStop();
-        if (m_btnNo == 0 || m_btnNo == 1)
-            NextScene(GAME_MAIN_SCENE_ID);
-        else if (m_btnNo == 2)
-            NextScene(CREDIT_SCENE_ID);
-        else if (m_btnNo == 4)
-            engine::platform::Quit();
+        if (m_btnNo == 0 || m_btnNo == 1) NextScene(GAME_MAIN_SCENE_ID);
+        else if (m_btnNo == 2) NextScene(CREDIT_SCENE_ID);
+        else if (m_btnNo == 4) engine::platform::Quit();
         m_phase = TITLE_SCENE_EXIT_BO_WAIT_PHASE + 1;
         break;
     case TITLE_SCENE_RESET_CHECK_WAIT_PHASE: {
@@ -119,9 +116,7 @@ void TitleScene::Update(float) {
             m_phase = TITLE_SCENE_BUTTON_WAIT_PHASE;
         }
         break;
-    default:
-        UpdateVoiceLoad();
-        break;
+    default: UpdateVoiceLoad(); break;
     }
 }
 
@@ -220,8 +215,7 @@ void TitleScene::UpdateVoiceLoad() {
             }
         }
         break;
-    default:
-        break;
+    default: break;
     }
 }
 

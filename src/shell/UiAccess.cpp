@@ -10,7 +10,9 @@ namespace shell {
 engine::Text* FindText(const engine::Object* obj) { return obj ? obj->GetComponent<engine::Text>() : nullptr; }
 engine::Object* TextObject(engine::Text* text) { return text ? text->GetObject() : nullptr; }
 
-engine::Animator* FindAnimator(const engine::Object* obj) { return obj ? obj->GetComponent<engine::Animator>() : nullptr; }
+engine::Animator* FindAnimator(const engine::Object* obj) {
+    return obj ? obj->GetComponent<engine::Animator>() : nullptr;
+}
 void AnimSetBool(engine::Animator* anim, const std::string& name, bool value) {
     if (anim) anim->SetBool(name, value);
 }

@@ -47,10 +47,8 @@ void GlobalData::SetFlag(FLAG_ID no) { QueMain::SetBitArray(g_saveData.flag, no)
 bool GlobalData::IsFlag(FLAG_ID no) { return QueMain::GetBitArray(g_saveData.flag, no); }
 
 void GlobalData::SetAnswerFlag(int no) {
-    if (no == 0)
-        g_saveData.answer1 = true;
-    else
-        g_saveData.answer2 = true;
+    if (no == 0) g_saveData.answer1 = true;
+    else g_saveData.answer2 = true;
 }
 
 bool GlobalData::IsAnswerFlag(int no) { return no == 0 ? g_saveData.answer1 : g_saveData.answer2; }
@@ -94,7 +92,8 @@ void GlobalData::BuildStringLists(const QueJsonFile& file, const std::string& la
         if (id.starts_with(kHelpPrefix)) {
             std::optional<int> n = HelpNumber(id);
             if (!n) {
-                if (malformed++ == 0) engine::Log("string table: help identifier '" + id + "' is not ST_HELP and three digits");
+                if (malformed++ == 0)
+                    engine::Log("string table: help identifier '" + id + "' is not ST_HELP and three digits");
                 continue;
             }
             g_helpIndex.try_emplace(*n, g_helpStringData.size());

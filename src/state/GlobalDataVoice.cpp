@@ -11,7 +11,8 @@ std::shared_ptr<engine::AudioClip> GlobalData::GetVoiceData(std::string_view nam
     return engine::DecodeCheckedClip(std::move(*bytes), std::string(name), MAX_VOICE_SECONDS);
 }
 
-void GlobalData::LoadVoiceDataAsync(std::string_view name, std::function<void(std::shared_ptr<engine::AudioClip>)> done) {
+void GlobalData::LoadVoiceDataAsync(std::string_view name,
+                                    std::function<void(std::shared_ptr<engine::AudioClip>)> done) {
     engine::Engine* e = engine::Engine::Current();
     if (!m_voice || !e) {
         if (done) done(nullptr);

@@ -61,8 +61,7 @@ std::optional<QueJsonFile::Grid> QueJsonFile::ParseGrid(std::string_view text, c
         engine::Log("string table '" + what + "' is not an array of rows");
         return std::nullopt;
     }
-    if (std::string damage = GridDamage(doc); !damage.empty())
-        engine::Log("string table '" + what + "': " + damage);
+    if (std::string damage = GridDamage(doc); !damage.empty()) engine::Log("string table '" + what + "': " + damage);
     Grid grid;
     grid.reserve(doc.size());
     for (const nlohmann::json& row : doc) {

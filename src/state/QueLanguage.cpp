@@ -7,9 +7,9 @@
 #include "engine/Platform.h"
 
 const std::array<std::string, QueLanguage::LANGUAGE_COUNT> QueLanguage::name = {
-    "JA", "AF", "AM", "IT", "ID_IN", "UK", "ET", "NL ", "CA", "EL", "HR",  "SV",  "ZU",  "ES",
-    "SK", "SL", "SW", "SR", "TH",    "CS", "DA", "DE",  "TR", "NO", "HU",  "HI",  "FIL", "FI",
-    "FR", "BG", "PL", "PT", "MS",    "LV", "LT", "RO",  "RU", "EN", "KO",  "ZH1", "ZH2", "AR",
+    "JA", "AF", "AM", "IT", "ID_IN", "UK", "ET", "NL ", "CA", "EL", "HR", "SV",  "ZU",  "ES",
+    "SK", "SL", "SW", "SR", "TH",    "CS", "DA", "DE",  "TR", "NO", "HU", "HI",  "FIL", "FI",
+    "FR", "BG", "PL", "PT", "MS",    "LV", "LT", "RO",  "RU", "EN", "KO", "ZH1", "ZH2", "AR",
 };
 
 std::optional<QueLanguage::QUE_LANGUAGE> QueLanguage::g_lang;
@@ -29,19 +29,19 @@ struct LocaleEntry {
 // the Croatian column. Amharic, Zulu, Swahili, Hindi, Filipino and Malay are reached only through
 // the native query. Indonesian and Norwegian keep their old and written-form codes.
 constexpr LocaleEntry kLocaleTable[] = {
-    {"af", L::QUE_LANGUAGE_AF}, {"ar", L::QUE_LANGUAGE_AR}, {"bg", L::QUE_LANGUAGE_BG},
-    {"ca", L::QUE_LANGUAGE_CA}, {"cs", L::QUE_LANGUAGE_CS}, {"da", L::QUE_LANGUAGE_DA},
-    {"nl", L::QUE_LANGUAGE_NL}, {"en", L::QUE_LANGUAGE_EN}, {"et", L::QUE_LANGUAGE_ET},
-    {"fi", L::QUE_LANGUAGE_FI}, {"fr", L::QUE_LANGUAGE_FR}, {"de", L::QUE_LANGUAGE_DE},
-    {"el", L::QUE_LANGUAGE_EL}, {"hu", L::QUE_LANGUAGE_HU}, {"id", L::QUE_LANGUAGE_ID_IN},
+    {"af", L::QUE_LANGUAGE_AF},    {"ar", L::QUE_LANGUAGE_AR}, {"bg", L::QUE_LANGUAGE_BG},
+    {"ca", L::QUE_LANGUAGE_CA},    {"cs", L::QUE_LANGUAGE_CS}, {"da", L::QUE_LANGUAGE_DA},
+    {"nl", L::QUE_LANGUAGE_NL},    {"en", L::QUE_LANGUAGE_EN}, {"et", L::QUE_LANGUAGE_ET},
+    {"fi", L::QUE_LANGUAGE_FI},    {"fr", L::QUE_LANGUAGE_FR}, {"de", L::QUE_LANGUAGE_DE},
+    {"el", L::QUE_LANGUAGE_EL},    {"hu", L::QUE_LANGUAGE_HU}, {"id", L::QUE_LANGUAGE_ID_IN},
     {"in", L::QUE_LANGUAGE_ID_IN}, {"it", L::QUE_LANGUAGE_IT}, {"ja", L::QUE_LANGUAGE_JA},
-    {"ko", L::QUE_LANGUAGE_KO}, {"lv", L::QUE_LANGUAGE_LV}, {"lt", L::QUE_LANGUAGE_LT},
-    {"no", L::QUE_LANGUAGE_NO}, {"nb", L::QUE_LANGUAGE_NO}, {"nn", L::QUE_LANGUAGE_NO},
-    {"pl", L::QUE_LANGUAGE_PL}, {"pt", L::QUE_LANGUAGE_PT}, {"ro", L::QUE_LANGUAGE_RO},
-    {"ru", L::QUE_LANGUAGE_RU}, {"hr", L::QUE_LANGUAGE_HR}, {"sr", L::QUE_LANGUAGE_HR},
-    {"bs", L::QUE_LANGUAGE_HR}, {"sh", L::QUE_LANGUAGE_HR}, {"sk", L::QUE_LANGUAGE_SK},
-    {"sl", L::QUE_LANGUAGE_SL}, {"es", L::QUE_LANGUAGE_ES}, {"sv", L::QUE_LANGUAGE_SV},
-    {"th", L::QUE_LANGUAGE_TH}, {"tr", L::QUE_LANGUAGE_TR}, {"uk", L::QUE_LANGUAGE_UK},
+    {"ko", L::QUE_LANGUAGE_KO},    {"lv", L::QUE_LANGUAGE_LV}, {"lt", L::QUE_LANGUAGE_LT},
+    {"no", L::QUE_LANGUAGE_NO},    {"nb", L::QUE_LANGUAGE_NO}, {"nn", L::QUE_LANGUAGE_NO},
+    {"pl", L::QUE_LANGUAGE_PL},    {"pt", L::QUE_LANGUAGE_PT}, {"ro", L::QUE_LANGUAGE_RO},
+    {"ru", L::QUE_LANGUAGE_RU},    {"hr", L::QUE_LANGUAGE_HR}, {"sr", L::QUE_LANGUAGE_HR},
+    {"bs", L::QUE_LANGUAGE_HR},    {"sh", L::QUE_LANGUAGE_HR}, {"sk", L::QUE_LANGUAGE_SK},
+    {"sl", L::QUE_LANGUAGE_SL},    {"es", L::QUE_LANGUAGE_ES}, {"sv", L::QUE_LANGUAGE_SV},
+    {"th", L::QUE_LANGUAGE_TH},    {"tr", L::QUE_LANGUAGE_TR}, {"uk", L::QUE_LANGUAGE_UK},
 };
 
 std::string Lower(std::string_view s) {

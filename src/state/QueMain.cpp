@@ -63,17 +63,11 @@ void QueMain::SetByteFromInt(std::span<uint8_t> bin, int32_t set, int bin_no) {
     }
 }
 
-int32_t QueMain::GetByteToInt(std::span<const uint8_t> bin, int bin_no) {
-    return int32_t(ReadLE(bin, bin_no, 4));
-}
+int32_t QueMain::GetByteToInt(std::span<const uint8_t> bin, int bin_no) { return int32_t(ReadLE(bin, bin_no, 4)); }
 
-int32_t QueMain::GetByteTo3Byte(std::span<const uint8_t> bin, int bin_no) {
-    return int32_t(ReadLE(bin, bin_no, 3));
-}
+int32_t QueMain::GetByteTo3Byte(std::span<const uint8_t> bin, int bin_no) { return int32_t(ReadLE(bin, bin_no, 3)); }
 
-int32_t QueMain::GetByteToShort(std::span<const uint8_t> bin, int bin_no) {
-    return int32_t(ReadLE(bin, bin_no, 2));
-}
+int32_t QueMain::GetByteToShort(std::span<const uint8_t> bin, int bin_no) { return int32_t(ReadLE(bin, bin_no, 2)); }
 
 std::string QueMain::QueNumberString(int num, int zero, int radix) {
     if (radix != 2 && radix != 8 && radix != 16) radix = 10;

@@ -54,8 +54,7 @@ std::optional<SaveData> SaveData::SaveDataFromByte(std::span<const uint8_t> bin)
     d.scriptSkip = (option & OPTION_SCRIPT_SKIP) != 0;
     d.memoSave = bin[kMemoAt];
     std::copy_n(bin.begin() + kFlagAt, d.flag.size(), d.flag.begin());
-    if (bin.size() >= size_t(SaveDataByteSize()))
-        d.langChange = QueLanguage::QUE_LANGUAGE(SetByteToInt(bin, kLangAt));
+    if (bin.size() >= size_t(SaveDataByteSize())) d.langChange = QueLanguage::QUE_LANGUAGE(SetByteToInt(bin, kLangAt));
     return d;
 }
 
@@ -63,6 +62,4 @@ void SaveData::SetByteFromInt(std::span<uint8_t> bin, int32_t set, int bin_no) {
     QueMain::SetByteFromInt(bin, set, bin_no);
 }
 
-int32_t SaveData::SetByteToInt(std::span<const uint8_t> bin, int bin_no) {
-    return QueMain::GetByteToInt(bin, bin_no);
-}
+int32_t SaveData::SetByteToInt(std::span<const uint8_t> bin, int bin_no) { return QueMain::GetByteToInt(bin, bin_no); }

@@ -22,7 +22,8 @@ std::unique_ptr<VoicePack> VoicePack::Open(const std::string& path) {
     zip* archive = zip_open(path.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &err);
     // A missing pack is the normal state of a game without voices: say nothing.
     if (!archive) {
-        if (err != ZIP_ER_NOENT && err != ZIP_ER_OPEN) engine::LogF("voice pack %s: not a usable zip (%d)", path.c_str(), err);
+        if (err != ZIP_ER_NOENT && err != ZIP_ER_OPEN)
+            engine::LogF("voice pack %s: not a usable zip (%d)", path.c_str(), err);
         return nullptr;
     }
     return Adopt(archive, path);

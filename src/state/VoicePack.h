@@ -41,6 +41,6 @@ private:
     static std::unique_ptr<VoicePack> Adopt(zip* archive, const std::string& what);
 
     zip* m_zip;
-    mutable std::mutex m_mutex;  // the archive's state is not shared between threads
+    mutable std::mutex m_mutex;     // the archive's state is not shared between threads
     std::vector<uint8_t> m_memory;  // backing bytes of OpenMemory
 };

@@ -17,10 +17,10 @@ std::optional<app::Options> Parse(std::vector<std::string> args, std::string& er
 
 TEST(Options, EachOptionSetsItsField) {
     std::string error;
-    auto o = Parse({"--headless", "--dt", "0.05", "--data-dir", "/tmp/d", "--lang", "JA", "--server", "http://s",
-                    "--scene", "Gallery", "--run", "a.run", "--frames", "12", "--screenshot", "s.png", "--size",
-                    "1920x1080"},
-                   error);
+    auto o =
+        Parse({"--headless", "--dt", "0.05", "--data-dir", "/tmp/d", "--lang", "JA", "--server", "http://s", "--scene",
+               "Gallery", "--run", "a.run", "--frames", "12", "--screenshot", "s.png", "--size", "1920x1080"},
+              error);
     ASSERT_TRUE(o) << error;
     EXPECT_TRUE(o->headless);
     EXPECT_FLOAT_EQ(o->dt, 0.05f);

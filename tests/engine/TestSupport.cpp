@@ -24,9 +24,14 @@ void Probe::OnDestroy() { Note("OnDestroy"); }
 
 void Probe::OnPointer(engine::PointerEventType type, const engine::PointerEvent&) {
     using T = engine::PointerEventType;
-    const char* n = type == T::Down ? "Down" : type == T::Up ? "Up" : type == T::Click ? "Click"
-                  : type == T::BeginDrag ? "BeginDrag" : type == T::Drag ? "Drag" : type == T::EndDrag ? "EndDrag"
-                  : type == T::Scroll ? "Scroll" : "PotentialDrag";
+    const char* n = type == T::Down        ? "Down"
+                    : type == T::Up        ? "Up"
+                    : type == T::Click     ? "Click"
+                    : type == T::BeginDrag ? "BeginDrag"
+                    : type == T::Drag      ? "Drag"
+                    : type == T::EndDrag   ? "EndDrag"
+                    : type == T::Scroll    ? "Scroll"
+                                           : "PotentialDrag";
     if (m_pointer.empty() || m_pointer.back() != n || type != T::Drag) m_pointer.push_back(n);
 }
 

@@ -21,9 +21,11 @@ protected:
         WriteAsset("templates/card.json", R"({"object": {"name": "Card", "components": [{"type": "Probe"}],
                                                "children": [{"name": "Face"}]}})");
         WriteAsset("templates/broken.json", R"({"object": {"name": "Bad", "components": [{"type": "Nope"}]}})");
-        WriteAsset("scenes/TitleScene.json", R"({"objects": [{"name": "TitleScene", "components": [{"type": "Probe"}]}]})");
+        WriteAsset("scenes/TitleScene.json",
+                   R"({"objects": [{"name": "TitleScene", "components": [{"type": "Probe"}]}]})");
         WriteAsset("scenes/GameMainScene.json", R"({"objects": [{"name": "GameMainScene"}]})");
-        WriteAsset("scenes/BadScene.json", R"({"objects": [{"name": "X", "components": [{"type": "Probe", "ref": "Y"}]}]})");
+        WriteAsset("scenes/BadScene.json",
+                   R"({"objects": [{"name": "X", "components": [{"type": "Probe", "ref": "Y"}]}]})");
         StartEngine();
     }
     // Runs frames until the operation is done; the number of frames it took.

@@ -158,8 +158,10 @@ TEST_F(Automation, LogUrlFileAndExtensionConditions) {
     engine::platform::OpenURL("https://example.invalid/store");
     engine::platform::SetDataDir((m_dir / "data").string());
     WriteAsset("data/save.bin", std::string(37, '\0'));
-    engine::automation::RegisterCondition("even N", [](const std::vector<std::string>& a, std::string&)
-                                                        -> std::optional<bool> { return std::stoi(a[0]) % 2 == 0; });
+    engine::automation::RegisterCondition("even N",
+                                          [](const std::vector<std::string>& a, std::string&) -> std::optional<bool> {
+                                              return std::stoi(a[0]) % 2 == 0;
+                                          });
     std::string msg;
     EXPECT_EQ(Run("expect log \"Data Result Error:\"\nexpect url store\nexpect file save.bin 37\n"
                   "expect even 4\n",
@@ -169,11 +171,10 @@ TEST_F(Automation, LogUrlFileAndExtensionConditions) {
     EXPECT_EQ(Run("expect file save.bin 33\n"), 1);
     EXPECT_EQ(Run("expect file ../save.bin 37\n"), 2);
     EXPECT_EQ(Run("expect even 3\n"), 1);
-    EXPECT_EQ(Run("expect even\n"), 2);   // the word count comes from the usage
+    EXPECT_EQ(Run("expect even\n"), 2);  // the word count comes from the usage
     // A second entry under the name is reported and changes nothing.
-    engine::automation::RegisterCondition("even A B", [](const std::vector<std::string>&, std::string&) {
-        return std::optional<bool>(false);
-    });
+    engine::automation::RegisterCondition(
+        "even A B", [](const std::vector<std::string>&, std::string&) { return std::optional<bool>(false); });
     ASSERT_EQ(engine::automation::Problems().size(), 1u);
     EXPECT_EQ(engine::automation::Problems()[0], "condition 'even' is registered twice");
     EXPECT_EQ(Run("expect even 4\n"), 0);

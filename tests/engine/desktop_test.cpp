@@ -42,7 +42,9 @@ protected:
         m_dir += "/";
     }
     void TearDown() override { fs::remove_all(m_dir); }
-    void Write(const std::string& name, const std::string& text) { std::ofstream(m_dir + name, std::ios::binary) << text; }
+    void Write(const std::string& name, const std::string& text) {
+        std::ofstream(m_dir + name, std::ios::binary) << text;
+    }
     std::string m_dir;
 };
 
@@ -50,7 +52,8 @@ using WindowSettingsFile = TempDir;
 
 TEST_F(WindowSettingsFile, WrittenAndReadBack) {
     const std::string path = m_dir + WindowSettings::FILE_NAME;
-    for (WindowSettings s : {WindowSettings{1080, 1920, true, -30, 45, false}, WindowSettings{640, 480, false, 0, 0, true}}) {
+    for (WindowSettings s :
+         {WindowSettings{1080, 1920, true, -30, 45, false}, WindowSettings{640, 480, false, 0, 0, true}}) {
         std::string message;
         ASSERT_TRUE(engine::SaveWindowSettings(path, s, message)) << message;
         WindowSettings back;
@@ -320,13 +323,15 @@ TEST_F(CrashReport, AFatalSignalLeavesAReportThatTheNextStartMentionsOnce) {
         }
         int status = 0;
         waitpid(child, &status, 0);
-        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == c.sig) << c.name << ": the signal still ends the process";
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == c.sig)
+            << c.name << ": the signal still ends the process";
         auto report = engine::ReadFileText(m_dir + engine::crash_log::FILE_NAME);
         ASSERT_TRUE(report) << c.name;
-        EXPECT_EQ(report->rfind(std::string("lockbox 9.9.9 crashed: signal ") + std::to_string(c.sig) + " (" + c.name, 0), 0u)
+        EXPECT_EQ(
+            report->rfind(std::string("lockbox 9.9.9 crashed: signal ") + std::to_string(c.sig) + " (" + c.name, 0), 0u)
             << *report;
-        for (const char* part : {"\ntime: 2", " UTC, ", "s after the start\n", "last log lines:\n  the last words\n",
-                                 "backtrace:\n"})
+        for (const char* part :
+             {"\ntime: 2", " UTC, ", "s after the start\n", "last log lines:\n  the last words\n", "backtrace:\n"})
             EXPECT_NE(report->find(part), std::string::npos) << c.name << " lacks '" << part << "':\n" << *report;
 
         std::string note = engine::crash_log::TakeReport(m_dir);

@@ -77,7 +77,9 @@ TEST_F(Draw, AlphaBlendsAndRotationTurnsTheRectangle) {
 
 TEST_F(Draw, PicturesTurnByWholeQuarterTurnsToo) {
     // Red top half, blue bottom half: where the red half points tells the turn.
-    WriteAsset("half.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="4" height="4"><rect width="4" height="2" fill="#ff0000"/><rect y="2" width="4" height="2" fill="#0000ff"/></svg>)");
+    WriteAsset(
+        "half.svg",
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="4" height="4"><rect width="4" height="2" fill="#ff0000"/><rect y="2" width="4" height="2" fill="#0000ff"/></svg>)");
     Object* back = Rect(nullptr, "Back", {0, 0}, {540, 960}, "#000000");
     Object* pic = Rect(back, "Pic", {0, 0}, {100, 100}, "#FFFFFF");
     pic->GetComponent<engine::Image>()->SetSprite("half.svg");
@@ -100,7 +102,9 @@ TEST_F(Draw, PicturesTurnByWholeQuarterTurnsToo) {
 
 TEST_F(Draw, GradientFractionsAreReadAsFractions) {
     // A bounding-box gradient from red at the top to blue at the bottom, written in fractions.
-    WriteAsset("grad.svg", R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10"><defs><linearGradient id="g" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#ff0000"/><stop offset="1" stop-color="#0000ff"/></linearGradient></defs><rect width="10" height="10" fill="url(#g)"/></svg>)svg");
+    WriteAsset(
+        "grad.svg",
+        R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10"><defs><linearGradient id="g" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#ff0000"/><stop offset="1" stop-color="#0000ff"/></linearGradient></defs><rect width="10" height="10" fill="url(#g)"/></svg>)svg");
     Object* back = Rect(nullptr, "Back", {0, 0}, {540, 960}, "#000000");
     Rect(back, "Pic", {0, 0}, {200, 200}, "#FFFFFF")->GetComponent<engine::Image>()->SetSprite("grad.svg");
     for (int i = 0; i < 100 && m_engine->Sprites().Count() == 0; ++i) {
@@ -109,11 +113,13 @@ TEST_F(Draw, GradientFractionsAreReadAsFractions) {
     }
     m_engine->Draw();
     const uint32_t top = Pixel(270, 575), bottom = Pixel(270, 385);
-    EXPECT_GT(top >> 16, 0xC0u) << std::hex << top;       // mostly red near the top
+    EXPECT_GT(top >> 16, 0xC0u) << std::hex << top;         // mostly red near the top
     EXPECT_GT(bottom & 0xFF, 0xC0u) << std::hex << bottom;  // mostly blue near the bottom
-    EXPECT_EQ(engine::FixGradientFractions(R"(<radialGradient id="a" cx="0.5" r=".25" fx='1'><stop offset="0"/></radialGradient>)"),
+    EXPECT_EQ(engine::FixGradientFractions(
+                  R"(<radialGradient id="a" cx="0.5" r=".25" fx='1'><stop offset="0"/></radialGradient>)"),
               R"(<radialGradient id="a" cx="50%" r="25%" fx='100%'><stop offset="0"/></radialGradient>)");
-    EXPECT_EQ(engine::FixGradientFractions(R"(<linearGradient gradientUnits="userSpaceOnUse" x2="30"/><linearGradient x2="40%"/>)"),
+    EXPECT_EQ(engine::FixGradientFractions(
+                  R"(<linearGradient gradientUnits="userSpaceOnUse" x2="30"/><linearGradient x2="40%"/>)"),
               R"(<linearGradient gradientUnits="userSpaceOnUse" x2="30"/><linearGradient x2="40%"/>)");
 }
 
@@ -129,7 +135,9 @@ TEST_F(Draw, MasksClipTheirChildren) {
 
 TEST_F(Draw, SpritesLoadLaterAndAreFreedWhenNobodyShowsThem) {
     // A 2 x 2 opaque red SVG.
-    WriteAsset("red.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="2" height="2"><rect width="2" height="2" fill="#ff0000"/></svg>)");
+    WriteAsset(
+        "red.svg",
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="2" height="2"><rect width="2" height="2" fill="#ff0000"/></svg>)");
     Object* back = Rect(nullptr, "Back", {0, 0}, {540, 960}, "#000000");
     Object* pic = Rect(back, "Pic", {0, 0}, {100, 100}, "#FFFFFF");
     pic->GetComponent<engine::Image>()->SetSprite("red.svg");

@@ -47,7 +47,10 @@ protected:
         m_engine->Frame();
     }
     void Tap(Vec2 w) {
-        Gesture({[w](engine::Input& in) { in.MouseMove(Px(w)); in.MouseButton(0, true); },
+        Gesture({[w](engine::Input& in) {
+                     in.MouseMove(Px(w));
+                     in.MouseButton(0, true);
+                 },
                  [](engine::Input& in) { in.MouseButton(0, false); }});
     }
     static std::vector<std::string> Events(Object* o) { return o->GetComponent<Probe>()->m_pointer; }
@@ -94,15 +97,27 @@ TEST_F(Routing, ImagesThatAreNoRaycastTargetLetTapsThrough) {
 
 TEST_F(Routing, APressThatMovesBeyondTheThresholdIsADragNotAClick) {
     Object* o = Box(nullptr, "Pad", {0, 0}, {400, 400}, true, kAll);
-    Gesture({[](engine::Input& in) { in.MouseMove(Px({0, 0})); in.MouseButton(0, true); },
-             [](engine::Input& in) { in.MouseMove(Px({30, 0})); },
-             [](engine::Input& in) { in.MouseMove(Px({60, 0})); },
+    Gesture({[](engine::Input& in) {
+                 in.MouseMove(Px({0, 0}));
+                 in.MouseButton(0, true);
+             },
+             [](engine::Input& in) {
+                 in.MouseMove(Px({30, 0}));
+             },
+             [](engine::Input& in) {
+                 in.MouseMove(Px({60, 0}));
+             },
              [](engine::Input& in) { in.MouseButton(0, false); }});
     EXPECT_EQ(Events(o), (std::vector<std::string>{"Down", "PotentialDrag", "BeginDrag", "Drag", "Up", "EndDrag"}));
     o->GetComponent<Probe>()->m_pointer.clear();
     // A wobble inside the threshold is still a click.
-    Gesture({[](engine::Input& in) { in.MouseMove(Px({0, 0})); in.MouseButton(0, true); },
-             [](engine::Input& in) { in.MouseMove(Px({4, 3})); },
+    Gesture({[](engine::Input& in) {
+                 in.MouseMove(Px({0, 0}));
+                 in.MouseButton(0, true);
+             },
+             [](engine::Input& in) {
+                 in.MouseMove(Px({4, 3}));
+             },
              [](engine::Input& in) { in.MouseButton(0, false); }});
     EXPECT_EQ(Events(o), (std::vector<std::string>{"Down", "PotentialDrag", "Up", "Click"}));
 }
@@ -110,17 +125,30 @@ TEST_F(Routing, APressThatMovesBeyondTheThresholdIsADragNotAClick) {
 TEST_F(Routing, ReleasingOverAnotherObjectGivesNoClick) {
     Object* a = Box(nullptr, "A", {-100, 0}, {80, 80}, true, PointerEventType::Click | PointerEventType::Down);
     Box(nullptr, "B", {100, 0}, {80, 80}, true, unsigned(PointerEventType::Click));
-    Gesture({[](engine::Input& in) { in.MouseMove(Px({-100, 0})); in.MouseButton(0, true); },
-             [](engine::Input& in) { in.MouseMove(Px({100, 0})); in.MouseButton(0, false); }});
+    Gesture({[](engine::Input& in) {
+                 in.MouseMove(Px({-100, 0}));
+                 in.MouseButton(0, true);
+             },
+             [](engine::Input& in) {
+                 in.MouseMove(Px({100, 0}));
+                 in.MouseButton(0, false);
+             }});
     EXPECT_EQ(Events(a), (std::vector<std::string>{"Down"}));
 }
 
 TEST_F(Routing, FingersArePointersOfTheirOwn) {
     Object* left = Box(nullptr, "L", {-150, 0}, {100, 100}, true, unsigned(PointerEventType::Click));
     Object* right = Box(nullptr, "R", {150, 0}, {100, 100}, true, unsigned(PointerEventType::Click));
-    Gesture({[](engine::Input& in) { in.TouchDown(3, Px({-150, 0})); in.TouchDown(7, Px({150, 0})); },
-             [](engine::Input& in) { in.TouchUp(7, Px({150, 0})); },
-             [](engine::Input& in) { in.TouchUp(3, Px({-150, 0}), /*canceled=*/true); }});
+    Gesture({[](engine::Input& in) {
+                 in.TouchDown(3, Px({-150, 0}));
+                 in.TouchDown(7, Px({150, 0}));
+             },
+             [](engine::Input& in) {
+                 in.TouchUp(7, Px({150, 0}));
+             },
+             [](engine::Input& in) {
+                 in.TouchUp(3, Px({-150, 0}), /*canceled=*/true);
+             }});
     EXPECT_TRUE(Events(left).empty());  // a cancelled touch is no click
     EXPECT_EQ(Events(right), (std::vector<std::string>{"Click"}));
 }
@@ -128,7 +156,8 @@ TEST_F(Routing, FingersArePointersOfTheirOwn) {
 TEST_F(Routing, MasksClipHitsOfTheirChildren) {
     Object* mask = Box(nullptr, "Viewport", {0, 0}, {100, 100}, false, 0);
     mask->AddComponent<engine::RectMask>();
-    Object* row = Box(mask, "Row", {0, 150}, {100, 100}, true, unsigned(PointerEventType::Click));  // scrolled out of view
+    Object* row =
+        Box(mask, "Row", {0, 150}, {100, 100}, true, unsigned(PointerEventType::Click));  // scrolled out of view
     Tap({0, 150});
     EXPECT_TRUE(Events(row).empty());
     row->SetLocalPosition({0, 0});
@@ -138,9 +167,14 @@ TEST_F(Routing, MasksClipHitsOfTheirChildren) {
 
 TEST_F(Routing, AHandlerDestroyedDuringAPressIsForgotten) {
     Object* o = Box(nullptr, "Gone", {0, 0}, {100, 100}, true, kAll);
-    Gesture({[](engine::Input& in) { in.MouseMove(Px({0, 0})); in.MouseButton(0, true); }});
+    Gesture({[](engine::Input& in) {
+        in.MouseMove(Px({0, 0}));
+        in.MouseButton(0, true);
+    }});
     o->Destroy();
-    Gesture({[](engine::Input& in) { in.MouseMove(Px({50, 0})); },
+    Gesture({[](engine::Input& in) {
+                 in.MouseMove(Px({50, 0}));
+             },
              [](engine::Input& in) { in.MouseButton(0, false); }});
     SUCCEED();  // no use of the freed handler (the sanitizer build checks)
 }

@@ -35,7 +35,8 @@ TEST_F(Lifecycle, AwakeParentsFirstStartOnceBeforeFirstUpdate) {
     EXPECT_EQ(Calls(), (std::vector<std::string>{"A.Awake", "A.OnEnable", "B.Awake", "B.OnEnable"}));
     Calls().clear();
     RunFrames(2);
-    EXPECT_EQ(Calls(), (std::vector<std::string>{"A.Start", "B.Start", "A.Update", "B.Update", "A.Update", "B.Update"}));
+    EXPECT_EQ(Calls(),
+              (std::vector<std::string>{"A.Start", "B.Start", "A.Update", "B.Update", "A.Update", "B.Update"}));
 }
 
 TEST_F(Lifecycle, InactiveObjectsNeitherAwakeNorUpdateUntilShown) {
@@ -125,7 +126,12 @@ TEST_F(Lifecycle, SiblingOrderIsDrawOrder) {
     c->SetSiblingIndex(0);
     EXPECT_EQ(c->SiblingIndex(), 0);
     std::vector<std::string> order;
-    m_engine->GetWorld().VisitDrawOrder([&](Object& o) { order.push_back(o.Name()); return true; }, nullptr);
+    m_engine->GetWorld().VisitDrawOrder(
+        [&](Object& o) {
+            order.push_back(o.Name());
+            return true;
+        },
+        nullptr);
     EXPECT_EQ(order, (std::vector<std::string>{"P", "C", "B", "A"}));
 }
 

@@ -58,7 +58,8 @@ TEST_F(SceneData, EveryMistakeIsReportedWithFileObjectPathAndName) {
         const char* json;
         const char* message;
     } cases[] = {
-        {R"({"objects": [{"name": "A", "components": [{"type": "Nope"}]}]})", "t.json: A: unknown component type 'Nope'"},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Nope"}]}]})",
+         "t.json: A: unknown component type 'Nope'"},
         {R"({"objects": [{"name": "A", "children": [{"name": "B", "components": [{"type": "Probe", "colour": 1}]}]}]})",
          "t.json: A/B: unknown field 'colour' on Probe"},
         {R"({"objects": [{"name": "A", "components": [{"type": "Probe", "ref": "A/Missing"}]}]})",
@@ -101,7 +102,8 @@ TEST_F(SceneData, MalformedJsonNamesFileAndLine) {
 TEST_F(SceneData, NestedTemplateKeepsItsOwnReferencesAndTakesOverrides) {
     std::string err;
     auto tpl = engine::ParseJson(R"({"object": {"name": "Win", "children": [
-        {"name": "Text"}, {"name": "Btn", "components": [{"type": "Probe", "ref": "Win/Text"}]}]}})", "win", err);
+        {"name": "Text"}, {"name": "Btn", "components": [{"type": "Probe", "ref": "Win/Text"}]}]}})",
+                                 "win", err);
     ASSERT_TRUE(tpl);
     auto r = Build(R"({"objects": [{"name": "Dialog", "template": "win", "position": [5, 6]}]})",
                    [&](const std::string& a) { return a == "win" ? &*tpl : nullptr; });

@@ -95,24 +95,30 @@ TEST_F(AnimatorLoad, BrokenControllerLeavesTheAnimatorInertWithOneLine) {
         {"nolayers", R"({"parameters": []})", "layers: wants a list of at least one layer"},
         {"badstate", R"({"layers": [{"states": [{"name": "A", "transitions": [{"to": "Nowhere", "exitTime": 1}]}]}]})",
          "layers[0].states[0].transitions[0]: \"to\" names no state of this layer: \"Nowhere\""},
-        {"badparam", R"({"layers": [{"states": [{"name": "A", "transitions": [{"to": "A", "conditions": [{"param": "Go", "is": true}]}]}]}]})",
+        {"badparam",
+         R"({"layers": [{"states": [{"name": "A", "transitions": [{"to": "A", "conditions": [{"param": "Go", "is": true}]}]}]}]})",
          "\"param\" names no parameter: \"Go\""},
         {"typo", R"({"layers": [{"states": [{"name": "A", "transitions": [{"to": "A", "exittime": 1}]}]}]})",
          "unknown key 'exittime'"},
         {"nocondition", R"({"layers": [{"states": [{"name": "A", "transitions": [{"to": "A"}]}]}]})",
          "needs conditions or an \"exitTime\""},
         {"badclip", R"({"layers": [{"states": [{"name": "A", "clip": "Missing"}]}]})", "no clip named 'Missing'"},
-        {"badproperty", R"({"clips": {"C": {"tracks": [{"property": "wobble", "keys": [[0, 1]]}]}}, "layers": [{"states": [{"name": "A"}]}]})",
+        {"badproperty",
+         R"({"clips": {"C": {"tracks": [{"property": "wobble", "keys": [[0, 1]]}]}}, "layers": [{"states": [{"name": "A"}]}]})",
          "clips.C.tracks[0]: \"property\" wants"},
-        {"badkey", R"({"clips": {"C": {"tracks": [{"property": "position", "keys": [[0, "left"]]}]}}, "layers": [{"states": [{"name": "A"}]}]})",
+        {"badkey",
+         R"({"clips": {"C": {"tracks": [{"property": "position", "keys": [[0, "left"]]}]}}, "layers": [{"states": [{"name": "A"}]}]})",
          "clips.C.tracks[0].keys[0]: a position key wants [x, y]"},
-        {"keyorder", R"({"clips": {"C": {"tracks": [{"property": "alpha", "keys": [[1, 0], [0.5, 1]]}]}}, "layers": [{"states": [{"name": "A"}]}]})",
+        {"keyorder",
+         R"({"clips": {"C": {"tracks": [{"property": "alpha", "keys": [[1, 0], [0.5, 1]]}]}}, "layers": [{"states": [{"name": "A"}]}]})",
          "keys must be in time order"},
-        {"triggercompare", R"({"parameters": [{"name": "T", "type": "trigger"}], "layers": [{"states": [{"name": "A", "transitions": [{"to": "A", "conditions": [{"param": "T", "is": true}]}]}]}]})",
+        {"triggercompare",
+         R"({"parameters": [{"name": "T", "type": "trigger"}], "layers": [{"states": [{"name": "A", "transitions": [{"to": "A", "conditions": [{"param": "T", "is": true}]}]}]}]})",
          "takes no comparison"},
         {"paramtype", R"({"parameters": [{"name": "P", "type": 3}], "layers": [{"states": [{"name": "A"}]}]})",
          "\"type\" wants"},
-        {"floatequals", R"({"parameters": [{"name": "F", "type": "float"}], "layers": [{"states": [{"name": "A", "transitions": [{"to": "A", "conditions": [{"param": "F", "equals": 1}]}]}]}]})",
+        {"floatequals",
+         R"({"parameters": [{"name": "F", "type": "float"}], "layers": [{"states": [{"name": "A", "transitions": [{"to": "A", "conditions": [{"param": "F", "equals": 1}]}]}]}]})",
          "compares with \"greater\" or \"less\" only"},
         {"nofile", nullptr, "no controller at address 'nofile'"},
     };
@@ -135,9 +141,7 @@ TEST_F(AnimatorLoad, BrokenControllerLeavesTheAnimatorInertWithOneLine) {
             if (l.find(std::string("Animator on Obj_") + c.name + ":") != std::string::npos) ++lines, line = l;
         EXPECT_EQ(lines, 1);
         EXPECT_NE(line.find(c.expect), std::string::npos) << line;
-        if (c.text) {
-            EXPECT_NE(line.find(std::string(c.name) + ".json"), std::string::npos) << line;
-        }
+        if (c.text) { EXPECT_NE(line.find(std::string(c.name) + ".json"), std::string::npos) << line; }
         // Inert, whatever the game asks of it.
         a->SetBool("Start", true);
         a->SetTrigger("Go");

@@ -39,10 +39,12 @@ protected:
         e.Frame();
     }
     void ListenAll() {
-        for (PointerEventType t : {PointerEventType::Down, PointerEventType::Up, PointerEventType::Click,
-                                   PointerEventType::PotentialDrag, PointerEventType::BeginDrag, PointerEventType::Drag,
-                                   PointerEventType::EndDrag, PointerEventType::Scroll})
-            trigger->AddListener(t, [this, t](const PointerEvent& ev) { seen.push_back({t, ev.pointerId, ev.position}); });
+        for (PointerEventType t :
+             {PointerEventType::Down, PointerEventType::Up, PointerEventType::Click, PointerEventType::PotentialDrag,
+              PointerEventType::BeginDrag, PointerEventType::Drag, PointerEventType::EndDrag, PointerEventType::Scroll})
+            trigger->AddListener(t, [this, t](const PointerEvent& ev) {
+                seen.push_back({t, ev.pointerId, ev.position});
+            });
     }
     std::vector<PointerEventType> Types() const {
         std::vector<PointerEventType> v;

@@ -69,10 +69,15 @@ TEST(ClipGuardTest, WavHeadersAreCheckedBeforeTheDecoder) {
         {"a plain clip", good, true, 0.5},
         {"stereo at 8 kHz", MakeWav(2, 8000, 2), true, 2},
         {"data chunk claims 4 GiB", with([](Bytes& b) { Put32(b, 40, 0xFFFFFFF0u); }), false, 0},
-        {"data chunk one byte longer than the file", with([&](Bytes& b) { Put32(b, 40, uint32_t(good.size() - 44 + 1)); }), false, 0},
+        {"data chunk one byte longer than the file",
+         with([&](Bytes& b) { Put32(b, 40, uint32_t(good.size() - 44 + 1)); }), false, 0},
         {"format chunk runs past the end", with([](Bytes& b) { Put32(b, 16, 0x7FFFFFFF); }), false, 0},
         {"ADPCM", with([](Bytes& b) { b[20] = 2; }), false, 0},
-        {"three channels", with([](Bytes& b) { b[22] = 3; b[32] = 6; }), false, 0},
+        {"three channels", with([](Bytes& b) {
+             b[22] = 3;
+             b[32] = 6;
+         }),
+         false, 0},
         {"a rate of 1 Hz", with([](Bytes& b) { Put32(b, 24, 1); }), false, 0},
         {"a rate of 4 GHz", with([](Bytes& b) { Put32(b, 24, 0xFFFFFFFFu); }), false, 0},
         {"block size that does not match", with([](Bytes& b) { b[32] = 7; }), false, 0},

@@ -47,8 +47,8 @@ TEST(AudioClipTest, DamagedDataGivesNothingAndOneLogLine) {
         const char* name;
         std::vector<uint8_t> bytes;
     } cases[] = {
-        {"empty", {}}, {"truncated-header", truncatedHeader}, {"bad-format", badFormat},
-        {"fake-ogg", fakeOgg}, {"noise", noise},
+        {"empty", {}},    {"truncated-header", truncatedHeader}, {"bad-format", badFormat}, {"fake-ogg", fakeOgg},
+        {"noise", noise},
     };
     engine::SetLogEcho(false);
     for (auto& c : cases) {

@@ -146,7 +146,12 @@ TEST_F(AudioOutputTest, SourcesOnTheDeviceEndWhenTheDeviceIsDone) {
     s->Play();
     e.Frame();
     EXPECT_TRUE(s->IsPlaying());
-    EXPECT_TRUE(WaitFor([&] { e.Frame(); return !s->IsPlaying(); }, 3.0));
+    EXPECT_TRUE(WaitFor(
+        [&] {
+            e.Frame();
+            return !s->IsPlaying();
+        },
+        3.0));
     EXPECT_FALSE(s->IsPaused());
 }
 

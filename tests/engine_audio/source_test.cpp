@@ -23,9 +23,7 @@ protected:
     }
 };
 
-TEST_F(AudioSourceTest, HeadlessEngineUsesTheNullOutput) {
-    EXPECT_STREQ(m_engine->Audio().OutputName(), "null");
-}
+TEST_F(AudioSourceTest, HeadlessEngineUsesTheNullOutput) { EXPECT_STREQ(m_engine->Audio().OutputName(), "null"); }
 
 TEST_F(AudioSourceTest, SoundLastsExactlyItsLengthInFrameTime) {
     // Frames run after Play (started between frames); 30 frames of 1/60 s are the 0.5 s clip.

@@ -43,8 +43,7 @@ TEST(TextLayout, ArabicJoinsAndRunsRightToLeft) {
     // Reading order runs right to left: the first letter is rightmost.
     TextLayout word = LayoutText("العربية", Box());
     ASSERT_EQ(word.chars.size(), 7u);
-    for (size_t i = 1; i < word.chars.size(); ++i)
-        EXPECT_LT(word.chars[i].x, word.chars[i - 1].x) << "character " << i;
+    for (size_t i = 1; i < word.chars.size(); ++i) EXPECT_LT(word.chars[i].x, word.chars[i - 1].x) << "character " << i;
     EXPECT_EQ(word.glyphs[0].face->family, "Noto Sans Arabic");
 }
 
@@ -62,8 +61,8 @@ TEST(TextLayout, MixedDirectionKeepsLatinRunsLeftToRight) {
 
 TEST(TextLayout, PositionsIncreaseAndAddUpToTheWidth) {
     const char* cases[] = {
-        "Hello, world", "Ελληνικά", "Русский язык", "日本語のテキスト", "ภาษาไทย สวัสดี",
-        "हिन्दी नमस्ते", "አማርኛ ሰላም", "한국어 안녕하세요", "简体中文", "Slovenščina Łódź",
+        "Hello, world", "Ελληνικά", "Русский язык",      "日本語のテキスト", "ภาษาไทย สวัสดี",
+        "हिन्दी नमस्ते",   "አማርኛ ሰላም", "한국어 안녕하세요", "简体中文",         "Slovenščina Łódź",
     };
     for (const char* c : cases) {
         SCOPED_TRACE(c);
@@ -168,8 +167,8 @@ TEST(TextLayout, AlignmentAndTruncation) {
         float x;  // expected left edge
         int v;    // 0 top, 1 middle, 2 bottom
     } cases[] = {
-        {TextAnchor::UpperLeft, 0, 0},           {TextAnchor::UpperCenter, (200 - w) / 2, 0},
-        {TextAnchor::UpperRight, 200 - w, 0},    {TextAnchor::MiddleCenter, (200 - w) / 2, 1},
+        {TextAnchor::UpperLeft, 0, 0},        {TextAnchor::UpperCenter, (200 - w) / 2, 0},
+        {TextAnchor::UpperRight, 200 - w, 0}, {TextAnchor::MiddleCenter, (200 - w) / 2, 1},
         {TextAnchor::LowerRight, 200 - w, 2},
     };
     for (const Case& c : cases) {
@@ -206,9 +205,9 @@ TEST(TextLayout, CjkFaceFollowsTheLanguage) {
         const char* lang;
         const char* family;
     } cases[] = {
-        {"ja", "Noto Sans CJK JP"},      {"", "Noto Sans CJK JP"},       {"zh-Hans", "Noto Sans CJK SC"},
-        {"zh-CN", "Noto Sans CJK SC"},   {"zh", "Noto Sans CJK SC"},     {"zh-Hant", "Noto Sans CJK TC"},
-        {"zh-TW", "Noto Sans CJK TC"},   {"ko", "Noto Sans CJK KR"},     {"ko-KR", "Noto Sans CJK KR"},
+        {"ja", "Noto Sans CJK JP"},    {"", "Noto Sans CJK JP"},   {"zh-Hans", "Noto Sans CJK SC"},
+        {"zh-CN", "Noto Sans CJK SC"}, {"zh", "Noto Sans CJK SC"}, {"zh-Hant", "Noto Sans CJK TC"},
+        {"zh-TW", "Noto Sans CJK TC"}, {"ko", "Noto Sans CJK KR"}, {"ko-KR", "Noto Sans CJK KR"},
     };
     for (const Case& c : cases) {
         TextSettings s = Box();

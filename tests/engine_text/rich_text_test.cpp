@@ -16,8 +16,8 @@ struct Case {
     // A character of the visible text and the style it must have ('-' = no check).
     int at;
     char bold, italic;
-    float size;          // 0: plain size
-    const char* color;   // nullptr: no tagged colour
+    float size;         // 0: plain size
+    const char* color;  // nullptr: no tagged colour
 };
 
 const Case kCases[] = {
@@ -70,9 +70,7 @@ TEST(RichText, TableOfMarkup) {
         EXPECT_EQ(st.italic, c.italic == 'y');
         EXPECT_FLOAT_EQ(st.size, c.size);
         EXPECT_EQ(st.hasColor, c.color != nullptr);
-        if (c.color) {
-            EXPECT_EQ(st.color.ToHex(), c.color);
-        }
+        if (c.color) { EXPECT_EQ(st.color.ToHex(), c.color); }
         // The source map and the visible map agree.
         ASSERT_EQ(rt.sourceIndex.size(), rt.visible.size());
         ASSERT_EQ(rt.visibleIndex.size(), src.size());
@@ -114,7 +112,13 @@ TEST(RichText, TextFullOfBracketsStaysFast) {
 }
 
 TEST(Utf8, BadBytesBecomeReplacementCharacters) {
-    const std::string cases[] = {std::string("\xC3", 1), "\xE3\x81", "\xFF", "\xC0\xAF", "\xED\xA0\x80", "a\x80" "b"};
+    const std::string cases[] = {std::string("\xC3", 1),
+                                 "\xE3\x81",
+                                 "\xFF",
+                                 "\xC0\xAF",
+                                 "\xED\xA0\x80",
+                                 "a\x80"
+                                 "b"};
     for (const std::string& c : cases) {
         std::u32string d = DecodeUtf8(c);
         EXPECT_FALSE(d.empty()) << "bytes: " << c.size();

@@ -175,9 +175,9 @@ TEST_F(TextElement, GalleryShowsEveryLanguageWithoutMissingGlyphs) {
         EXPECT_LE(std::abs(p.y), 480) << child->Name();
     }
     EXPECT_EQ(languages, 42);
-    for (const char* f : {"Noto Sans", "Noto Sans Arabic", "Noto Sans Thai", "Noto Sans Devanagari",
-                          "Noto Sans Ethiopic", "Noto Sans CJK JP", "Noto Sans CJK KR", "Noto Sans CJK SC",
-                          "Noto Sans CJK TC"})
+    for (const char* f :
+         {"Noto Sans", "Noto Sans Arabic", "Noto Sans Thai", "Noto Sans Devanagari", "Noto Sans Ethiopic",
+          "Noto Sans CJK JP", "Noto Sans CJK KR", "Noto Sans CJK SC", "Noto Sans CJK TC"})
         EXPECT_TRUE(families.count(f)) << f;
     // The reading sits centred over its two base characters, just above them.
     Object* reading = root->Find("RubyReading");

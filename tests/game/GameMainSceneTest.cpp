@@ -8,10 +8,7 @@
 
 #include "../shell/ShellFixture.h"
 #include "engine/anim/Animator.h"
-#include "game/Memo.h"
-#include "shell/BOMatScript.h"
-#include "shell/Menu.h"
-#include "shell/PurposeWindow.h"
+#include "engine/text/Text.h"
 #include "engine/ui/RawImage.h"
 #include "game/GameMainScene.h"
 #include "game/Memo.h"
@@ -20,8 +17,10 @@
 #include "game/QuizData.h"
 #include "script/QueScript.h"
 #include "shell/AdClassStandIn.h"
+#include "shell/BOMatScript.h"
 #include "shell/MainSceneClass.h"
-#include "engine/text/Text.h"
+#include "shell/Menu.h"
+#include "shell/PurposeWindow.h"
 #include "state/QueFile.h"
 
 namespace {
@@ -78,7 +77,8 @@ TEST_F(GameSceneTest, StoredViewsWithoutAViewShowNoneAndTheWarpListLeadsIn) {
     StartGame(INT_MIN);
     EXPECT_EQ(Quiz()->GetBgNo(), INT_MIN);
     EXPECT_EQ(ShownCount(), 0);
-    for (const char* button : {"BackButton", "LeftButton", "RightButton"}) EXPECT_FALSE(Obj(button)->ActiveSelf()) << button;
+    for (const char* button : {"BackButton", "LeftButton", "RightButton"})
+        EXPECT_FALSE(Obj(button)->ActiveSelf()) << button;
     Game()->OnLRButtonClick(true);
     Game()->OnBackButtonClick();
     EXPECT_EQ(Quiz()->GetBgNo(), INT_MIN) << "no neighbours to go to";
@@ -159,7 +159,8 @@ TEST_F(GameSceneTest, FastForwardSilencesThePageTurnAndThePick) {
         for (const int32_t* request : {page, pick}) {
             ASSERT_TRUE(Until([&] { return !main->IsAllSePlay(); }));
             script->m_seFunc(std::span<const int32_t>(request, 2), nullptr);
-            EXPECT_EQ(main->IsAllSePlay(), !skip) << (skip ? "fast-forward" : "normal speed") << ", request " << request[0];
+            EXPECT_EQ(main->IsAllSePlay(), !skip)
+                << (skip ? "fast-forward" : "normal speed") << ", request " << request[0];
         }
     }
 }
@@ -321,11 +322,13 @@ TEST_F(GameSceneTest, EscapeClosesWhatIsOpenElseOpensTheMenu) {
     EXPECT_FALSE(menuShown()) << "the open menu closes";
 
     g->MemoButtonClick();
-    ASSERT_TRUE(Until([&] { return Obj("Memo")->GetComponent<engine::Animator>()->GetCurrentStateInfo(0).name == "MemoOpen"; }));
+    ASSERT_TRUE(Until(
+        [&] { return Obj("Memo")->GetComponent<engine::Animator>()->GetCurrentStateInfo(0).name == "MemoOpen"; }));
     escape();
     EXPECT_FALSE(memoShown()) << "the memo pad closes";
     EXPECT_FALSE(menuShown());
-    ASSERT_TRUE(Until([&] { return Obj("Memo")->GetComponent<engine::Animator>()->GetCurrentStateInfo(0).name == "MemoClosed"; }));
+    ASSERT_TRUE(Until(
+        [&] { return Obj("Memo")->GetComponent<engine::Animator>()->GetCurrentStateInfo(0).name == "MemoClosed"; }));
 
     ASSERT_TRUE(g->StartDetailWindow(GameMainScene::ITEM_ID(1)));
     ASSERT_TRUE(Until([&] { return g->IsDetailWindow(); }));

@@ -1,10 +1,10 @@
 // The inventory bar, the detail window with the air parts, and the answer pages, on the items test
 // scene (the real templates, with a stand-in for the game scene).
+#include <unistd.h>
 #include <algorithm>
 #include <filesystem>
 #include <initializer_list>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -57,12 +57,16 @@ TEST(ItemRebuild, RowsFromFlags) {
         {{}, {}},
         {{G::FLAG_ID_BG018_RIGHT_ITEM, G::FLAG_ID_BG017_LEFT_ITEM}, {H::ITEM_ID_AIR_PARTS1, H::ITEM_ID_AIR_PARTS2}},
         {{G::FLAG_ID_BG018_RIGHT_ITEM, G::FLAG_ID_BG017_LEFT_ITEM, G::FLAG_ID_AIR_PARTS_COMP}, {H::ITEM_ID_AIR}},
-        {{G::FLAG_ID_BG018_RIGHT_ITEM, G::FLAG_ID_BG017_LEFT_ITEM, G::FLAG_ID_AIR_PARTS_COMP, G::FLAG_ID_BG004_SET_ITEM}, {}},
+        {{G::FLAG_ID_BG018_RIGHT_ITEM, G::FLAG_ID_BG017_LEFT_ITEM, G::FLAG_ID_AIR_PARTS_COMP,
+          G::FLAG_ID_BG004_SET_ITEM},
+         {}},
         // The remote before the clear, used up by the computer; found again after it, used up by the slot.
         {{G::FLAG_ID_BG031_RIGHT_ITEM}, {H::ITEM_ID_REMOCON}},
         {{G::FLAG_ID_BG031_RIGHT_ITEM, G::FLAG_ID_BG067_CLEAR}, {}},
-        {{G::FLAG_ID_BG031_RIGHT_ITEM, G::FLAG_ID_BG067_CLEAR, G::FLAG_ID_CLEAR, G::FLAG_ID_BG031_RIGHT_ITEM2}, {H::ITEM_ID_REMOCON}},
-        {{G::FLAG_ID_BG031_RIGHT_ITEM, G::FLAG_ID_BG067_CLEAR, G::FLAG_ID_BG031_RIGHT_ITEM2, G::FLAG_ID_BG057_ITEM}, {}},
+        {{G::FLAG_ID_BG031_RIGHT_ITEM, G::FLAG_ID_BG067_CLEAR, G::FLAG_ID_CLEAR, G::FLAG_ID_BG031_RIGHT_ITEM2},
+         {H::ITEM_ID_REMOCON}},
+        {{G::FLAG_ID_BG031_RIGHT_ITEM, G::FLAG_ID_BG067_CLEAR, G::FLAG_ID_BG031_RIGHT_ITEM2, G::FLAG_ID_BG057_ITEM},
+         {}},
         // The plate: dirty until washed, washed until the map box takes it.
         {{G::FLAG_ID_BG026_ITEM}, {H::ITEM_ID_DISH1}},
         {{G::FLAG_ID_BG026_ITEM, G::FLAG_ID_BG048_SET_ITEM}, {H::ITEM_ID_DISH2}},
@@ -83,10 +87,10 @@ TEST(ItemRebuild, RowsFromFlags) {
 // The answer page for each stage of the game.
 TEST(AnswerChoice, PageFollowsProgress) {
     const G::FLAG_ID before[] = {
-        G::FLAG_ID_BG017_LEFT_ITEM, G::FLAG_ID_BG014_UP_ITEM,    G::FLAG_ID_BG018_RIGHT_ITEM, G::FLAG_ID_BG001_OPEN,
-        G::FLAG_ID_BG036_ITEM,      G::FLAG_ID_BG031_RIGHT_ITEM, G::FLAG_ID_BG044_LEFT_ITEM,  G::FLAG_ID_BG058_OPEN,
-        G::FLAG_ID_BG044_RIGHT_ITEM, G::FLAG_ID_BG067_CLEAR,     G::FLAG_ID_BG062_ITEM,       G::FLAG_ID_BG055_ITEM,
-        G::FLAG_ID_BG026_ITEM,      G::FLAG_ID_BG028_ITEM,       G::FLAG_ID_BG014_DOWN_ITEM,
+        G::FLAG_ID_BG017_LEFT_ITEM,  G::FLAG_ID_BG014_UP_ITEM,    G::FLAG_ID_BG018_RIGHT_ITEM, G::FLAG_ID_BG001_OPEN,
+        G::FLAG_ID_BG036_ITEM,       G::FLAG_ID_BG031_RIGHT_ITEM, G::FLAG_ID_BG044_LEFT_ITEM,  G::FLAG_ID_BG058_OPEN,
+        G::FLAG_ID_BG044_RIGHT_ITEM, G::FLAG_ID_BG067_CLEAR,      G::FLAG_ID_BG062_ITEM,       G::FLAG_ID_BG055_ITEM,
+        G::FLAG_ID_BG026_ITEM,       G::FLAG_ID_BG028_ITEM,       G::FLAG_ID_BG014_DOWN_ITEM,
     };
     G::SetSaveData(SaveData{});
     EXPECT_EQ(Answer::ProgressPage(), 0);
@@ -348,7 +352,8 @@ TEST_F(ItemsScene, AnswerPagesAndTabs) {
     ASSERT_GE(rules->RuleOffsets().size(), lines.size());
     for (size_t i = 0; i < lines.size(); ++i)
         EXPECT_NEAR(topOf(rules->GetObject()) - rules->RuleOffsets()[i],
-                    topOf(text->GetObject()) - (lines[i].top + lines[i].height), 0.5f) << "line " << i;
+                    topOf(text->GetObject()) - (lines[i].top + lines[i].height), 0.5f)
+            << "line " << i;
 
     answer->OnTagClikc(2);
     EXPECT_TRUE(page2->Child(2)->ActiveSelf());
@@ -375,9 +380,7 @@ TEST_F(ItemsScene, EveryItemHasIconPictureAndName) {
     for (int id = 1; id <= 19; ++id) {
         char name[16];
         std::snprintf(name, sizeof name, "Item%03d", id);
-        if (id != H::ITEM_ID_CARD) {
-            EXPECT_TRUE(Find(std::string("ItemList/Item/") + name)) << name;
-        }
+        if (id != H::ITEM_ID_CARD) { EXPECT_TRUE(Find(std::string("ItemList/Item/") + name)) << name; }
         EXPECT_TRUE(Find(std::string("DetailWindow/Window/Items/") + name)) << name;
         std::snprintf(name, sizeof name, "ST_INFO_%03d", id);
         EXPECT_FALSE(G::GetStringData(name).empty()) << name;

@@ -10,8 +10,8 @@
 #include "engine/Assets.h"
 #include "engine/Engine.h"
 #include "engine/Object.h"
-#include "engine/Renderer.h"
 #include "engine/RenderTarget.h"
+#include "engine/Renderer.h"
 #include "engine/Scene.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
@@ -81,8 +81,8 @@ TEST(RenderTarget, DrawsASubtreeAtItsOwnScaleAndLeavesTheScreenAlone) {
 
     // A 20 x 20 target showing the world square (-50, -50)..(50, 50): 5 units a pixel.
     std::vector<uint32_t> out;
-    ASSERT_TRUE(engine::RenderSubtree(*e.GetRenderer(), room, {hidden}, {-50, -50, 100, 100}, 20, 20,
-                                      {0, 0, 0, 1}, out));
+    ASSERT_TRUE(
+        engine::RenderSubtree(*e.GetRenderer(), room, {hidden}, {-50, -50, 100, 100}, 20, 20, {0, 0, 0, 1}, out));
     ASSERT_EQ(out.size(), 400u);
     auto at = [&](int x, int y) {
         uint8_t r, g, b, a;

@@ -4,11 +4,11 @@
 
 #include "NetFixture.h"
 #include "engine/Log.h"
+#include "engine/text/Text.h"
 #include "net/QueHttp.h"
 #include "net/ads/AdNetworks.h"
 #include "net/sdk/StandInAdView.h"
 #include "net/sdk/StandInAds.h"
-#include "engine/text/Text.h"
 #include "state/QueLanguage.h"
 
 namespace {
@@ -115,8 +115,9 @@ protected:
     // The game's identifiers for slots 1, 3 and 4, as the boot scene hands them over.
     static std::vector<std::optional<ADStringIDClass>> Ids() {
         std::vector<std::optional<ADStringIDClass>> id(5);
-        id[1] = ADStringIDClass{"418207", "418208", "3f6c2a9e81d04b7f95e2c4a8d1b06e7f2a9c3d5e",
-                                "9b1e4d7a2c5f80e36a9d1c4b7e2f05a8d3c6b9e1", "", ""};
+        id[1] = ADStringIDClass{
+            "418207", "418208", "3f6c2a9e81d04b7f95e2c4a8d1b06e7f2a9c3d5e", "9b1e4d7a2c5f80e36a9d1c4b7e2f05a8d3c6b9e1",
+            "",       ""};
         id[3] = ADStringIDClass{"rewarded", "video", "", "", "banner", "3904117"};
         id[4] = ADStringIDClass{};
         return id;
@@ -124,10 +125,12 @@ protected:
     // Frames for the ads: the orchestrator steps with the frame, as the root controller runs it.
     template <class F>
     bool AdsUntil(AdClass& ads, F pred, double seconds = 10) {
-        return Until([&] {
-            ads.Update(m_engine->DeltaTime());
-            return pred();
-        }, seconds);
+        return Until(
+            [&] {
+                ads.Update(m_engine->DeltaTime());
+                return pred();
+            },
+            seconds);
     }
     QueHttp* m_http = nullptr;
 };
@@ -144,7 +147,8 @@ TEST_F(AdServerTest, FallbackChainFollowsTheServersOrder) {
     // Network 4 asks its SDK for ads on its 60th step; network 3 is initialised after a second.
     RunFor(0.1);
     ASSERT_TRUE(AdsUntil(ads, [&] { return static_cast<AdNetwork4Class*>(ads.Adapter(4))->m_initTimer == 60; }));
-    ASSERT_TRUE(AdsUntil(ads, [&] { return static_cast<AdNetwork3Class*>(ads.Adapter(3))->m_sdk.IsInitialized(); }, 5));
+    ASSERT_TRUE(AdsUntil(
+        ads, [&] { return static_cast<AdNetwork3Class*>(ads.Adapter(3))->m_sdk.IsInitialized(); }, 5));
     std::vector<int> positions;
     ads.StartReward();
     ASSERT_TRUE(AdsUntil(ads, [&] {

@@ -22,7 +22,9 @@ protected:
         m_img->AddComponent<engine::RawImage>();
         m_engine->Frame();  // Start
     }
-    void Run() { ASSERT_TRUE(Until([&] { return m_banner->m_phase == 0 || m_banner->m_phase == 4; })); }
+    void Run() {
+        ASSERT_TRUE(Until([&] { return m_banner->m_phase == 0 || m_banner->m_phase == 4; }));
+    }
     MyBanner* m_banner = nullptr;
     engine::Object* m_img = nullptr;
 };
@@ -54,10 +56,16 @@ TEST_F(MyBannerTest, FailuresStopItWithTheirLogLine) {
         bool google;
         const char* line;
     } cases[] = {
-        {"no google key, even for the general link", {R"(banner:body={"banner": "images/banner01.png", "url": "u"})"}, false, "Banner Error"},
+        {"no google key, even for the general link",
+         {R"(banner:body={"banner": "images/banner01.png", "url": "u"})"},
+         false,
+         "Banner Error"},
         {"not an object", {"banner:body=[]"}, true, "Banner Result Error:"},
         {"request failed", {"banner:fail=1"}, true, "Banner Result Error:http://"},
-        {"picture missing", {R"(banner:body={"banner": "images/none.png", "url": "u", "google": "g"})"}, true, "Banner Image Error"},
+        {"picture missing",
+         {R"(banner:body={"banner": "images/none.png", "url": "u", "google": "g"})"},
+         true,
+         "Banner Image Error"},
         {"picture not a picture", {"picture:body=GIF89a but not really"}, true, "Banner Image Error"},
     };
     for (auto& c : cases) {

@@ -16,7 +16,8 @@ protected:
     // A JSON request of the ad list (its address already holds a "?").
     QueHttp* AskList(QueHttp* http = nullptr) {
         if (!http) http = NewHttp();
-        http->HttpRequest(QueHttp::HTTP_SERVER_URL() + "adv/AdList/?LANG=EN&Device=Android&ID=Lockbox27", {}, true, false);
+        http->HttpRequest(QueHttp::HTTP_SERVER_URL() + "adv/AdList/?LANG=EN&Device=Android&ID=Lockbox27", {}, true,
+                          false);
         EXPECT_TRUE(Until([&] { return http->IsEnd(); })) << http->m_url;
         return http;
     }

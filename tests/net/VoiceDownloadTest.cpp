@@ -37,7 +37,8 @@ TEST_F(VoiceDownloadTest, TokenIsMd5OfDateAndSalt) {
     EXPECT_EQ(VoiceDownload::Token("message ", "digest"), "f96b697d7cb7938d525a2f31aaf161d0");
     EXPECT_EQ(VoiceDownload::Token("20260101120000", "Ab3Cd4Ef5"),
               lockbox_server::Server::VoiceToken("20260101120000", "Ab3Cd4Ef5"));
-    EXPECT_EQ(VoiceDownload::PackUrl("abc"), QueHttp::HTTP_SERVER_URL() + "GAME/LOCKBOX27/GetVoice.php?r=abc&d=Android");
+    EXPECT_EQ(VoiceDownload::PackUrl("abc"),
+              QueHttp::HTTP_SERVER_URL() + "GAME/LOCKBOX27/GetVoice.php?r=abc&d=Android");
 }
 
 struct PackCase {
@@ -108,14 +109,16 @@ TEST_F(VoiceDownloadTest, ProgressRisesWithALengthAndStaysAtZeroWithout) {
         ASSERT_TRUE(Until([&] { return m_dl->CheckDate() == 0; }));
         float last = 0;
         bool rose = false, dropped = false;
-        ASSERT_TRUE(Until([&] {
-            if (m_dl->LoadDone() == 0) {
-                rose |= m_dl->LoadProgress() > 0;
-                dropped |= m_dl->LoadProgress() < last;
-                last = m_dl->LoadProgress();
-            }
-            return m_dl->LoadDone() != 0;
-        }, 30));
+        ASSERT_TRUE(Until(
+            [&] {
+                if (m_dl->LoadDone() == 0) {
+                    rose |= m_dl->LoadProgress() > 0;
+                    dropped |= m_dl->LoadProgress() < last;
+                    last = m_dl->LoadProgress();
+                }
+                return m_dl->LoadDone() != 0;
+            },
+            30));
         EXPECT_EQ(m_dl->LoadDone(), 1);
         EXPECT_EQ(rose, length);
         EXPECT_FALSE(dropped);

@@ -376,7 +376,7 @@ TEST_F(HouseRooms, ShelfAndFridgeHoldCardsAfterTheClear) {
     Tap(1);
     EXPECT_EQ(m_host.cards, 2);
     EXPECT_EQ(m_host.sounds, (std::vector<int>{GLOBAL_SE_REIZOUKO_OPEN_NO, GLOBAL_SE_REIZOUKO_OPEN_NO, GLOBAL_SE_OK_NO,
-                                                GLOBAL_SE_REIZOUKO_CLOSE_NO}));
+                                               GLOBAL_SE_REIZOUKO_CLOSE_NO}));
     GlobalData::SetFlag(F::FLAG_ID_BG030_CLEAR);
     ClearSounds();
     Tap(0);

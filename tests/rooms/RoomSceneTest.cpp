@@ -48,7 +48,8 @@ TEST_F(RoomScene, EveryViewHasItsClassItsFieldsAndItsHotspots) {
         const engine::TypeInfo* info = reg.InfoOf(*view);
         ASSERT_NE(info, nullptr);
         for (const engine::FieldInfo& f : info->fields) {
-            if (f.state || (f.kind != "object" && f.kind != "component" && f.kind != "object[]" && f.kind != "component[]"))
+            if (f.state ||
+                (f.kind != "object" && f.kind != "component" && f.kind != "object[]" && f.kind != "component[]"))
                 continue;
             const std::string value = f.toString(*view);
             EXPECT_FALSE(value.empty() || value == "[]") << f.name << " is not set";

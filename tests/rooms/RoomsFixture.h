@@ -14,8 +14,8 @@
 #include "../shell/ShellFixture.h"
 #include "engine/Scene.h"
 #include "engine/SceneData.h"
-#include "engine/text/Text.h"
 #include "engine/World.h"
+#include "engine/text/Text.h"
 #include "game/QuizBG.h"
 #include "game/QuizData.h"
 #include "game/RoomHost.h"
@@ -25,9 +25,9 @@
 class RecordingHost : public RoomHost {
 public:
     QuizData* quiz = nullptr;
-    std::vector<int> views;    // every ChangeBG, in order
-    std::vector<int> sounds;   // every sound effect, in order
-    std::vector<int> loops;    // looped sounds started
+    std::vector<int> views;   // every ChangeBG, in order
+    std::vector<int> sounds;  // every sound effect, in order
+    std::vector<int> loops;   // looped sounds started
     int loopStops = 0;
     std::vector<int> inventory;
     std::vector<int> details;  // detail windows opened
@@ -114,7 +114,9 @@ protected:
     int Shown() const { return m_quiz->GetBgNo(); }
     QuizBG* View(int no) { return m_quiz->GetBG(no); }
     template <class T>
-    T* ViewAs(int no) { return dynamic_cast<T*>(View(no)); }
+    T* ViewAs(int no) {
+        return dynamic_cast<T*>(View(no));
+    }
     engine::Object* Part(int view, const std::string& path) {
         char name[8];
         std::snprintf(name, sizeof name, "BG%03d", view);
@@ -127,10 +129,8 @@ protected:
     }
     // A tap on hotspot `no` of the shown view (-1: its single hotspot).
     void Tap(int no) {
-        if (no < 0)
-            View(Shown())->OnClick();
-        else
-            View(Shown())->OnClick(no);
+        if (no < 0) View(Shown())->OnClick();
+        else View(Shown())->OnClick(no);
     }
     void TapTimes(int no, int times) {
         for (int i = 0; i < times; ++i) Tap(no);

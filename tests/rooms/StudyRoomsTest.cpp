@@ -60,15 +60,15 @@ TEST_F(StudyRooms, DialLocksCompareOnlyTheirCodeAndCycleTheirSymbols) {
         bool opens;
         int target;
     } cases[] = {
-        {20, {0, 2, 2, 2}, {F::FLAG_ID_BG004_SET_ITEM}, true, 18},                          // 1, 0, 3: the fourth dial is free
-        {20, {0, 2, 2, 2, 3, 3}, {F::FLAG_ID_BG004_SET_ITEM}, true, 18},                    // whatever the fourth shows
-        {20, {0, 2, 2, 2}, {}, false, 0},                                                    // balloon not filled
-        {16, {1, 2, 2}, {}, true, 17},                                                       // 0, 1, 2, 0 quarter turns
-        {30, {0, 1, 1, 2, 2, 4, 5, 5}, {}, true, 31},                                        // 1, 2, 2, 0, 1, 2
+        {20, {0, 2, 2, 2}, {F::FLAG_ID_BG004_SET_ITEM}, true, 18},        // 1, 0, 3: the fourth dial is free
+        {20, {0, 2, 2, 2, 3, 3}, {F::FLAG_ID_BG004_SET_ITEM}, true, 18},  // whatever the fourth shows
+        {20, {0, 2, 2, 2}, {}, false, 0},                                 // balloon not filled
+        {16, {1, 2, 2}, {}, true, 17},                                    // 0, 1, 2, 0 quarter turns
+        {30, {0, 1, 1, 2, 2, 4, 5, 5}, {}, true, 31},                     // 1, 2, 2, 0, 1, 2
         {25, {0, 1, 1, 1, 2, 2, 2, 2, 2, 3, 3, 3, 3, 3, 3, 3}, {F::FLAG_ID_BG056_OPEN}, true, 26},  // 1, 3, 5, 7
         {25, {0, 1, 1, 1, 2, 2, 2, 2, 2, 3, 3, 3, 3, 3, 3, 3}, {}, false, 0},
-        {27, {1, 1, 2, 2, 2}, {F::FLAG_ID_BG048_SET_ITEM}, true, 28},                       // 0, 2, 3
-        {35, {0, 2, 2, 2, 3, 3}, {}, true, 36},                                              // J, A, Q, K
+        {27, {1, 1, 2, 2, 2}, {F::FLAG_ID_BG048_SET_ITEM}, true, 28},  // 0, 2, 3
+        {35, {0, 2, 2, 2, 3, 3}, {}, true, 36},                        // J, A, Q, K
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("view " + std::to_string(c.view) + " after " + std::to_string(c.taps.size()) + " taps");
@@ -228,7 +228,8 @@ TEST_F(StudyRooms, AHotspotOutsideTheTablePlaysOnlyTheOkSound) {
 TEST_F(StudyRooms, View29TogglesItsDoorAndKeepsItAcrossViews) {
     Start(29);
     for (int i = 0; i < 3; ++i) Tap(0);
-    EXPECT_EQ(m_host.sounds, (std::vector<int>{GLOBAL_SE_TANA_OPEN_NO, GLOBAL_SE_TANA_CLOSE_NO, GLOBAL_SE_TANA_OPEN_NO}));
+    EXPECT_EQ(m_host.sounds,
+              (std::vector<int>{GLOBAL_SE_TANA_OPEN_NO, GLOBAL_SE_TANA_CLOSE_NO, GLOBAL_SE_TANA_OPEN_NO}));
     EXPECT_TRUE(Visible(29, "OpenDoor"));
     Go(23);
     Go(29);

@@ -1,9 +1,9 @@
 // Title, menu and credits on their real scene files: the menu's save rule, frame-rate cycle and
 // banner count-down, the title's buttons and language switch, and the credits' links.
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -122,7 +122,8 @@ TEST_F(ScreensTest, FrameRateCyclesThroughFourSettings) {
         int from, to, interval;
         const char* text;
     };
-    for (Case c : {Case{0, 1, 1, "30 fps"}, Case{1, 2, 2, "20 fps"}, Case{2, 3, 3, "15 fps"}, Case{3, 0, 0, "60 fps"}}) {
+    for (Case c :
+         {Case{0, 1, 1, "30 fps"}, Case{1, 2, 2, "20 fps"}, Case{2, 3, 3, "15 fps"}, Case{3, 0, 0, "60 fps"}}) {
         GlobalData::SetFps(c.from);
         menu->OnClick(9);
         EXPECT_EQ(GlobalData::GetFps(), c.to) << "from " << c.from;

@@ -38,7 +38,9 @@ TEST(ScriptCondition, TablesInTheGameSceneAndElsewhere) {
     };
     Host host;
     ParentSceneScript scene(host);
-    QueScriptCondFunc cb = [&](const QueScriptTypes::ConditonFuncData& d, void* s) { return scene.CheckScriptCond(d, s); };
+    QueScriptCondFunc cb = [&](const QueScriptTypes::ConditonFuncData& d, void* s) {
+        return scene.CheckScriptCond(d, s);
+    };
     for (const auto& c : cases) {
         host.game = true;
         EXPECT_EQ(CheckConditionTable(c.table, cb, nullptr), c.inGame) << c.what;
@@ -61,9 +63,10 @@ TEST(ScriptCondition, IsCondAndKnownSelectors) {
     struct Case {
         int a, b, cond;
         bool holds;
-    } cases[] = {{2, 3, 5, true}, {2, 3, 3, false}, {3, 3, 6, true}, {3, 3, 9, false}, {3, 3, 1, true},
-                 {3, 4, 2, true}, {4, 3, 4, true}, {0, 3, 0, false}};
-    for (auto c : cases) EXPECT_EQ(ParentSceneScript::IsCond(c.a, c.b, c.cond), c.holds) << c.a << " " << c.b << " " << c.cond;
+    } cases[] = {{2, 3, 5, true}, {2, 3, 3, false}, {3, 3, 6, true}, {3, 3, 9, false},
+                 {3, 3, 1, true}, {3, 4, 2, true},  {4, 3, 4, true}, {0, 3, 0, false}};
+    for (auto c : cases)
+        EXPECT_EQ(ParentSceneScript::IsCond(c.a, c.b, c.cond), c.holds) << c.a << " " << c.b << " " << c.cond;
     Host host;
     ParentSceneScript scene(host);
     EXPECT_FALSE(scene._CheckScriptCond({7, 1, 0}, nullptr, true));

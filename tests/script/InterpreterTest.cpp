@@ -21,7 +21,7 @@ protected:
         engine::SetLogEcho(false);
         engine::ClearLog();
         m_dir = fs::temp_directory_path() / ("lockbox_script_" + std::to_string(::getpid()) + "_" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::create_directories(m_dir);
         engine::EngineOptions o;
         o.render = false;

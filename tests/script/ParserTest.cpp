@@ -33,7 +33,8 @@ std::string Describe(const ParsedScript& p) {
         }
         out += s + ";";
     }
-    for (const auto& l : p.loads) out += (l.kind == ScriptLoadRequest::BG ? "load bg" : "load chara") + std::to_string(l.id) + ";";
+    for (const auto& l : p.loads)
+        out += (l.kind == ScriptLoadRequest::BG ? "load bg" : "load chara") + std::to_string(l.id) + ";";
     return out;
 }
 

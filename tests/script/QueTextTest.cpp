@@ -111,9 +111,7 @@ TEST_F(QueTextTest, LongLineWrapsStopsWhenTheWindowIsFullAndScrollsOneLinePerTap
 
     while (!view->IsEnd()) {
         TypeAll();
-        if (!view->IsEnd()) {
-            EXPECT_FALSE(view->OnClick());
-        }
+        if (!view->IsEnd()) { EXPECT_FALSE(view->OnClick()); }
     }
     EXPECT_EQ(Main(2), view->DisplayLine(rows - 1));
     EXPECT_TRUE(view->OnClick());
@@ -151,7 +149,7 @@ TEST_F(QueTextTest, JapaneseRowsNeitherStartWithSmallKanaOrClosingMarksNorEndWit
         {"だ！いう", 1, 0},    // sentence punctuation
         {"「いう」", 1, 0},    // an opening bracket does not end a row
         {"た。」いう", 1, 0},  // the full stop stays only when what follows it may begin a row
-        {"……いう", 1, 0},     // an ellipsis is not split
+        {"……いう", 1, 0},      // an ellipsis is not split
         {"たいう", 1, 1},      // an ordinary break
     };
     for (const Case& c : cases) {
@@ -336,9 +334,9 @@ TEST_F(QueTextTest, BrokenMarkupDegradesToTypedText) {
         const char* text;
         const char* shown;
     } cases[] = {
-        {"a<ruby=b", "a<ruby=b"},         // no ">": left as written
-        {"x</b>y", "x</b>y"},             // a closer with nothing open is typed
-        {"1 < 2", "1 < 2"},               // "<" without ">"
+        {"a<ruby=b", "a<ruby=b"},  // no ">": left as written
+        {"x</b>y", "x</b>y"},      // a closer with nothing open is typed
+        {"1 < 2", "1 < 2"},        // "<" without ">"
     };
     for (const Case& c : cases) {
         view->SetText(c.text);

@@ -131,7 +131,8 @@ TEST_F(SceneScriptTest, VoiceClipNames) {
     struct Case {
         int32_t no;
         const char* clip;  // "" plays nothing
-    } cases[] = {{7, "boy07"}, {105, "cape05"}, {100, "boy99"}, {1, "boy01"}, {101, "cape01"}, {250, "cape99"}, {0, ""}, {-3, ""}};
+    } cases[] = {{7, "boy07"},    {105, "cape05"}, {100, "boy99"}, {1, "boy01"},
+                 {101, "cape01"}, {250, "cape99"}, {0, ""},        {-3, ""}};
     for (auto c : cases) {
         host.log.clear();
         script.m_voiceFunc(c.no);

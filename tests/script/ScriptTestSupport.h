@@ -26,7 +26,7 @@ inline std::string Grid(const std::vector<std::vector<std::string>>& rows) {
 // The window: a name plate, a text view whose typing the test finishes, and choice buttons.
 struct FakeWindow : IScriptNamePlate, IScriptTextView, IScriptSelectButton {
     std::string name, text;
-    bool typed = true;         // the current text is fully shown
+    bool typed = true;           // the current text is fully shown
     bool typeInstantly = false;  // texts are fully shown as soon as they are set
     std::vector<std::vector<std::string>> offers;
     QueScript* script = nullptr;
@@ -48,9 +48,18 @@ struct FakeWindow : IScriptNamePlate, IScriptTextView, IScriptSelectButton {
 struct FakeFade : IScriptFade {
     std::vector<std::string> calls;
     bool end = true;
-    void BlackOut(float t) override { calls.push_back("BlackOut " + std::to_string(t)); end = false; }
-    void WhiteOut(float t) override { calls.push_back("WhiteOut " + std::to_string(t)); end = false; }
-    void In(float t) override { calls.push_back("In " + std::to_string(t)); end = false; }
+    void BlackOut(float t) override {
+        calls.push_back("BlackOut " + std::to_string(t));
+        end = false;
+    }
+    void WhiteOut(float t) override {
+        calls.push_back("WhiteOut " + std::to_string(t));
+        end = false;
+    }
+    void In(float t) override {
+        calls.push_back("In " + std::to_string(t));
+        end = false;
+    }
     bool IsEnd() const override { return end; }
 };
 

@@ -90,9 +90,7 @@ TEST_F(WindowParts, ChoiceCaptionsAndAPickReportedOnceAfterTheClosingAnimation) 
     while (sounds.empty() && frames < 60) {
         e->Frame();
         ++frames;
-        if (sounds.empty()) {
-            EXPECT_EQ(script->m_selectButtonNo, 0) << "reported early in frame " << frames;
-        }
+        if (sounds.empty()) { EXPECT_EQ(script->m_selectButtonNo, 0) << "reported early in frame " << frames; }
     }
     ASSERT_EQ(sounds.size(), 1u);
     EXPECT_EQ(sounds[0], (std::vector<int32_t>{QueScript::BUTTON_SELECT_SE, 1}));
@@ -232,7 +230,9 @@ TEST(ScriptArt, TheMemoryVignetteLeavesTheCharactersVisible) {
     SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(raw);
     ASSERT_TRUE(s && s->w == 540 && s->h == 960);
-    auto alpha = [&](int x, int yFromTop) { return static_cast<const uint8_t*>(s->pixels)[yFromTop * s->pitch + x * 4 + 3]; };
+    auto alpha = [&](int x, int yFromTop) {
+        return static_cast<const uint8_t*>(s->pixels)[yFromTop * s->pitch + x * 4 + 3];
+    };
     // The characters' faces and bodies (Haru at x 150, the Phantom at 410; y from the top).
     for (int x : {150, 410})
         for (int y : {520, 620, 720}) EXPECT_LT(alpha(x, y), 0.35 * 255) << "at " << x << ", " << y;

@@ -101,9 +101,7 @@ TEST(StoryScripts, VoiceNumbersAreUniqueAndMatchTheSpeaker) {
             EXPECT_TRUE(seen.emplace(t->voice, where).second) << line << " also used in " << seen[t->voice];
             const bool boy = t->voice <= 99;
             EXPECT_TRUE(boy || (t->voice >= 101 && t->voice <= 199)) << line << " has no clip name of its own";
-            if (t->name > 0) {
-                EXPECT_EQ(names[t->name] == "Haru", boy) << line << " spoken by " << names[t->name];
-            }
+            if (t->name > 0) { EXPECT_EQ(names[t->name] == "Haru", boy) << line << " spoken by " << names[t->name]; }
         }
     }
     EXPECT_FALSE(seen.empty());

@@ -28,8 +28,8 @@ TEST_F(CameraTouch, ScreenShapesAndPositions) {
         float scale, size;
         engine::Vec2 screenPos;  // ChangeScreenPos of (100, 200)
     } cases[] = {
-        {1080, 2400, 0.8f, 600, {100, 80}},   // narrower: room above and below
-        {1536, 2048, 1.0f, 480, {10, 200}},   // wider: room at the sides
+        {1080, 2400, 0.8f, 600, {100, 80}},  // narrower: room above and below
+        {1536, 2048, 1.0f, 480, {10, 200}},  // wider: room at the sides
         {540, 960, 1.0f, 480, {100, 200}},
     };
     engine::Camera* cam = AddCamera("Main", 480);

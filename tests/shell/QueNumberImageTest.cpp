@@ -70,8 +70,8 @@ TEST_F(NumberImage, LayoutTable) {
         num->m_Zero = c.zero;
         num->m_widthUnify = c.unify;
         num->SetNumber(c.number);
-        EXPECT_EQ(Layout(), c.expect) << "align " << c.align << " zero " << c.zero << " unify " << c.unify
-                                      << " number " << c.number;
+        EXPECT_EQ(Layout(), c.expect) << "align " << c.align << " zero " << c.zero << " unify " << c.unify << " number "
+                                      << c.number;
     }
     EXPECT_EQ(num->m_maxNum, 999);
 }

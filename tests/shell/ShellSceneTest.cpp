@@ -97,7 +97,8 @@ TEST_F(Shell, SameSceneChangesNothingAndTheLastOfTwoRequestsWins) {
     ASSERT_TRUE(Until([&] {
         auto& w = m_engine->GetWorld();
         return w.FindScene("Gallery") && !w.FindScene("BootScene");
-    })) << m_engine->GetWorld().Scenes().size() << " " << bool(m_engine->GetWorld().FindScene("Gallery"));
+    })) << m_engine->GetWorld().Scenes().size()
+        << " " << bool(m_engine->GetWorld().FindScene("Gallery"));
 
     // A number without a scene unloads the current one and loads none.
     ProbeScene* p = AddProbe();
@@ -164,7 +165,9 @@ TEST_F(Shell, LoadWithoutFileKeepsDefaultsAndUnusableFilesAreRejected) {
         const char* what;
         size_t size;
         int result;
-    } cases[] = {{"10 bytes", 10, -1}, {"64 bytes", SaveData::MAX_FILE_BYTES, 1}, {"65 bytes", SaveData::MAX_FILE_BYTES + 1, -1}};
+    } cases[] = {{"10 bytes", 10, -1},
+                 {"64 bytes", SaveData::MAX_FILE_BYTES, 1},
+                 {"65 bytes", SaveData::MAX_FILE_BYTES + 1, -1}};
     for (const Case& c : cases) {
         std::vector<uint8_t> bytes = SaveData::SaveDataToByte(SaveData{});
         bytes.resize(c.size, 0);
@@ -186,9 +189,9 @@ TEST_F(Shell, VoicesDecodeOffTheFrameAndTheNewestRequestWins) {
     std::ifstream in(std::string(LOCKBOX_SOURCE_DIR) + "/assets/audio/se/se00_ok.ogg", std::ios::binary);
     const std::vector<uint8_t> ogg((std::istreambuf_iterator<char>(in)), {});
     // A WAV whose data chunk claims 4 GiB.
-    std::vector<uint8_t> wav = {'R', 'I', 'F', 'F', 0, 0, 0, 0, 'W', 'A', 'V', 'E', 'f', 'm', 't', ' ', 16, 0, 0, 0,
-                                1, 0, 1, 0, 0x22, 0x56, 0, 0, 0x44, 0xAC, 0, 0, 2, 0, 16, 0, 'd', 'a', 't', 'a',
-                                0xF0, 0xFF, 0xFF, 0xFF};
+    std::vector<uint8_t> wav = {'R', 'I', 'F', 'F', 0,  0, 0,   0,   'W', 'A',  'V',  'E',  'f',  'm',  't',
+                                ' ', 16,  0,   0,   0,  1, 0,   1,   0,   0x22, 0x56, 0,    0,    0x44, 0xAC,
+                                0,   0,   2,   0,   16, 0, 'd', 'a', 't', 'a',  0xF0, 0xFF, 0xFF, 0xFF};
     wav.resize(wav.size() + 2000, 0);
     int err = 0;
     zip* z = zip_open(GlobalData::VoiceFilePath().c_str(), ZIP_CREATE | ZIP_TRUNCATE, &err);
@@ -429,7 +432,9 @@ TEST_F(Boot, FolderInPlaceOfTheSaveIsReportedAndTheFailedSaveToldOnce) {
     std::filesystem::create_directory(m_dataDir + "/save.bin");
     ASSERT_TRUE(LoadMain());
     auto* w = Find<PurposeWindow>("PurposeWindow");
-    auto text = [&] { return Obj("PurposeWindow/Window/WindowText")->GetComponent<engine::Component>()->DisplayText(); };
+    auto text = [&] {
+        return Obj("PurposeWindow/Window/WindowText")->GetComponent<engine::Component>()->DisplayText();
+    };
     ASSERT_TRUE(Until([&] { return w->m_status == PurposeWindow::PURPOSE_STATUS_BUTTON_WAIT; }));
     EXPECT_EQ(text(), GlobalData::GetStringData("ST_BOOT001"));
     Tap();
@@ -438,7 +443,8 @@ TEST_F(Boot, FolderInPlaceOfTheSaveIsReportedAndTheFailedSaveToldOnce) {
     EXPECT_EQ(text(), GlobalData::GetStringData("ST_SAVE001"));
     EXPECT_FALSE(text().empty());
     Tap();
-    ASSERT_TRUE(Until([&] { return w->m_status == PurposeWindow::PURPOSE_STATUS_NON_INIT && Main()->m_nextScene == "TitleScene"; }));
+    ASSERT_TRUE(Until(
+        [&] { return w->m_status == PurposeWindow::PURPOSE_STATUS_NON_INIT && Main()->m_nextScene == "TitleScene"; }));
     ProbeScene* p = AddProbe();
     p->StartSaveData();
     ASSERT_TRUE(Until([&] { return p->m_file->IsEnd(); }));

@@ -47,8 +47,8 @@ class Channels : public ::testing::Test {
 protected:
     void SetUp() override {
         // Component order mixes the channels in among the slots.
-        m_sources = {FakeSource("SE"), FakeSource("BGM"), FakeSource("SE"), FakeSource("Voice"), FakeSource("SE"),
-                     FakeSource("")};
+        m_sources = {FakeSource("SE"),    FakeSource("BGM"), FakeSource("SE"),
+                     FakeSource("Voice"), FakeSource("SE"),  FakeSource("")};
         std::vector<SoundSource*> ptrs;
         for (auto& s : m_sources) ptrs.push_back(&s);
         ch.SetSources(ptrs);
@@ -217,8 +217,8 @@ TEST_F(Channels, DecibelFormulas) {
         float vol;
         bool voice;
         float bgm, se, voiceDb;
-    } cases[] = {{1, false, -8, -8, 0}, {1, true, -20, -8, 0}, {0, false, -80, -80, -80}, {0, true, -80, -80, -80},
-                 {0.5f, false, -44, -44, -40}, {0.5f, true, -50, -44, -40}};
+    } cases[] = {{1, false, -8, -8, 0},    {1, true, -20, -8, 0},        {0, false, -80, -80, -80},
+                 {0, true, -80, -80, -80}, {0.5f, false, -44, -44, -40}, {0.5f, true, -50, -44, -40}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "vol " << c.vol << " voice " << c.voice);
         EXPECT_FLOAT_EQ(SoundChannels::BgmDecibels(c.vol, c.voice), c.bgm);

@@ -3,10 +3,10 @@
 
 #include <fstream>
 
+#include "TestSupport.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "state/GlobalData.h"
-#include "TestSupport.h"
 
 namespace {
 

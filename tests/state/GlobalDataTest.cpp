@@ -1,9 +1,9 @@
 // GlobalData: flags, settings, and the main string lists built from a grid.
 #include <gtest/gtest.h>
 
+#include "TestSupport.h"
 #include "engine/Log.h"
 #include "state/GlobalData.h"
-#include "TestSupport.h"
 
 namespace {
 
@@ -209,10 +209,8 @@ TEST_F(GlobalDataTest, ABrokenTableStillEndsTheLoad) {
         GlobalData::ClearStringTables();
         auto text = std::make_shared<ManualText>();
         GlobalData::Init(ManualLoader(text));
-        if (c.text)
-            text->Arrive(*c.text);
-        else
-            text->Fail();
+        if (c.text) text->Arrive(*c.text);
+        else text->Fail();
         EXPECT_TRUE(GlobalData::IsLoad()) << c.what;
         EXPECT_EQ(GlobalData::GetStringData("ST_NO"), "") << c.what;
         GlobalData::ChangeLanguage(L::QUE_LANGUAGE_JA);  // must not crash

@@ -13,11 +13,11 @@
 #include <random>
 #include <thread>
 
+#include "TestSupport.h"
 #include "engine/Log.h"
 #include "engine/Platform.h"
 #include "state/QueFile.h"
 #include "state/SaveData.h"
-#include "TestSupport.h"
 
 namespace {
 
@@ -96,7 +96,10 @@ TEST_F(QueFileTest, WaitIdleReturnsWhenEveryStartedOperationHasEnded) {
         if (i < 3) files[i].SaveFileData(name, Pattern(size_t(1) << 16, uint8_t(i)));
         else files[i].LoadFileData("nothing" + std::to_string(i) + ".bin");
     }
-    { QueFile dropped; dropped.SaveFileData("dropped.bin", Pattern(37, 1)); }
+    {
+        QueFile dropped;
+        dropped.SaveFileData("dropped.bin", Pattern(37, 1));
+    }
     QueFile::WaitIdle();
     for (const QueFile& f : files) EXPECT_TRUE(f.IsEnd());
     EXPECT_EQ(QueFile::ReadWholeFile(m_dir / "dropped.bin"), Pattern(37, 1));
@@ -148,9 +151,9 @@ TEST_F(QueFileTest, OddFilesAreDamagedAndNeverBlockOrStream) {
         S status;
         size_t size;
     } cases[] = {
-        {"missing", S::Missing, 0},      {"dangling", S::Missing, 0}, {"fifo", S::Damaged, 0},
-        {"zero", S::Damaged, 0},         {"folder", S::Damaged, 0},   {"huge", S::Damaged, 0},
-        {"over_limit", S::Damaged, 0},   {"at_limit", S::Read, 37},   {"link", S::Read, 37},
+        {"missing", S::Missing, 0},        {"dangling", S::Missing, 0}, {"fifo", S::Damaged, 0},
+        {"zero", S::Damaged, 0},           {"folder", S::Damaged, 0},   {"huge", S::Damaged, 0},
+        {"over_limit", S::Damaged, 0},     {"at_limit", S::Read, 37},   {"link", S::Read, 37},
         {"at_limit/below", S::Missing, 0},
     };
     for (const Case& c : cases) {
@@ -158,9 +161,7 @@ TEST_F(QueFileTest, OddFilesAreDamagedAndNeverBlockOrStream) {
         auto data = QueFile::ReadWholeFile(m_dir / c.name, 37, &status);
         EXPECT_EQ(status, c.status) << c.name;
         EXPECT_EQ(bool(data), c.status == S::Read) << c.name;
-        if (data) {
-            EXPECT_EQ(data->size(), c.size) << c.name;
-        }
+        if (data) { EXPECT_EQ(data->size(), c.size) << c.name; }
         // The same through the worker: it ends, and says damaged only for the damaged.
         QueFile w;
         w.LoadFileData(c.name, 37);
@@ -242,7 +243,8 @@ TEST_F(QueFileTest, OverlappingWritesLeaveTheLaterBlockWhole) {
         QueFile r;
         r.LoadFileData("save.bin");
         ASSERT_TRUE(WaitEnd(r));
-        EXPECT_EQ(*r.GetData(), Pattern(size_t(1) << 19, uint8_t(round * 16 + writers.size() - 1))) << "round " << round;
+        EXPECT_EQ(*r.GetData(), Pattern(size_t(1) << 19, uint8_t(round * 16 + writers.size() - 1)))
+            << "round " << round;
     }
 }
 

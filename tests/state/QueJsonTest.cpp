@@ -1,10 +1,10 @@
 // QueJsonFile and QueJsonString: cell and column queries, loading through the seam, row filters.
 #include <gtest/gtest.h>
 
+#include "TestSupport.h"
 #include "engine/Log.h"
 #include "state/QueJsonString.h"
 #include "state/QueLanguage.h"
-#include "TestSupport.h"
 
 namespace {
 
@@ -64,9 +64,7 @@ TEST_F(QueJsonTest, DegenerateGrids) {
         EXPECT_TRUE(f->IsReadEnd()) << c.what;
         EXPECT_EQ(bool(f->GetIdArray()), c.hasData) << c.what;
         EXPECT_EQ(bool(f->GetKeyArray()), c.hasData) << c.what;
-        if (c.hasData) {
-            EXPECT_EQ(f->GetIdArray()->size(), c.ids) << c.what;
-        }
+        if (c.hasData) { EXPECT_EQ(f->GetIdArray()->size(), c.ids) << c.what; }
         EXPECT_FALSE(f->GetDataArray("EN") && !c.hasData) << c.what;
         EXPECT_EQ(f->GetDataOne("EN", "ST_A"), c.hasData && c.ids == 3 ? "a" : "") << c.what;
     }
@@ -144,12 +142,13 @@ TEST_F(QueJsonTest, RowFilterAndFallback) {
     L::SetOriginalLang(L::QUE_LANGUAGE_TH);  // no TH column: EN
     auto text = std::make_shared<ManualText>();
     std::vector<int> asked;
-    QueJsonString s("text2",
-                    [&](const std::vector<std::string>& ids, const std::vector<std::string>& texts, int i) {
-                        asked.push_back(i);
-                        return ids[size_t(i)].starts_with("ST_NAME") || texts[size_t(i)] == "Twice";
-                    },
-                    ManualLoader(text));
+    QueJsonString s(
+        "text2",
+        [&](const std::vector<std::string>& ids, const std::vector<std::string>& texts, int i) {
+            asked.push_back(i);
+            return ids[size_t(i)].starts_with("ST_NAME") || texts[size_t(i)] == "Twice";
+        },
+        ManualLoader(text));
     text->Arrive(kGrid);
     ASSERT_TRUE(s.IsInit());
     EXPECT_EQ(asked, (std::vector<int>{0, 1, 2, 3}));

@@ -37,16 +37,14 @@ TEST_F(QueLanguageTest, DeviceLocaleTable) {
         const char* locale;
         const char* name;
     } cases[] = {
-        {"ja_JP", "JA"},      {"ja", "JA"},          {"en_US", "EN"},      {"en-GB", "EN"},
-        {"nl_NL", "NL "},     {"nl_BE.UTF-8", "NL "}, {"zh", "ZH2"},        {"zh_CN", "ZH2"},
-        {"zh_TW", "ZH1"},     {"zh_HK", "ZH1"},      {"zh-Hant", "ZH1"},   {"zh_Hans_HK", "ZH2"},
-        {"vi_VN", "EN"},      {"eu_ES", "EN"},       {"be_BY", "EN"},      {"fo", "EN"},
-        {"he_IL", "EN"},      {"is", "EN"},          {"id_ID", "ID_IN"},   {"in_ID", "ID_IN"},
-        {"nb_NO", "NO"},      {"nn", "NO"},          {"sr_RS@latin", "HR"}, {"hr_HR", "HR"},
-        {"pt_BR", "PT"},      {"DE_de", "DE"},       {"fr_CA", "FR"},      {"ar_EG", "AR"},
-        {"ko_KR", "KO"},      {"th", "TH"},          {"uk_UA", "UK"},      {"el_GR", "EL"},
-        {"sw_KE", "EN"},      {"hi_IN", "EN"},       {"fil_PH", "EN"},     {"ms_MY", "EN"},
-        {"am_ET", "EN"},      {"zu", "EN"},          {"", "EN"},           {"C", "EN"},
+        {"ja_JP", "JA"},        {"ja", "JA"},          {"en_US", "EN"},       {"en-GB", "EN"},    {"nl_NL", "NL "},
+        {"nl_BE.UTF-8", "NL "}, {"zh", "ZH2"},         {"zh_CN", "ZH2"},      {"zh_TW", "ZH1"},   {"zh_HK", "ZH1"},
+        {"zh-Hant", "ZH1"},     {"zh_Hans_HK", "ZH2"}, {"vi_VN", "EN"},       {"eu_ES", "EN"},    {"be_BY", "EN"},
+        {"fo", "EN"},           {"he_IL", "EN"},       {"is", "EN"},          {"id_ID", "ID_IN"}, {"in_ID", "ID_IN"},
+        {"nb_NO", "NO"},        {"nn", "NO"},          {"sr_RS@latin", "HR"}, {"hr_HR", "HR"},    {"pt_BR", "PT"},
+        {"DE_de", "DE"},        {"fr_CA", "FR"},       {"ar_EG", "AR"},       {"ko_KR", "KO"},    {"th", "TH"},
+        {"uk_UA", "UK"},        {"el_GR", "EL"},       {"sw_KE", "EN"},       {"hi_IN", "EN"},    {"fil_PH", "EN"},
+        {"ms_MY", "EN"},        {"am_ET", "EN"},       {"zu", "EN"},          {"", "EN"},         {"C", "EN"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(L::GetLanguageName(L::FromLocale(c.locale)), c.name) << "locale '" << c.locale << "'";
@@ -74,8 +72,7 @@ TEST_F(QueLanguageTest, NativeAnswerOverrideAndLocales) {
         {"--lang in lower case", "id_in", std::nullopt, {"en"}, L::QUE_LANGUAGE_ID_IN},
         {"unknown --lang is ignored", "XX", std::nullopt, {"de_DE"}, L::QUE_LANGUAGE_DE},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(L::DecideLanguage(c.override, c.native, c.locales), c.expect) << c.what;
+    for (const Case& c : cases) EXPECT_EQ(L::DecideLanguage(c.override, c.native, c.locales), c.expect) << c.what;
     engine::SetLogEcho(true);
 }
 

@@ -105,8 +105,8 @@ TEST(SaveDataLayout, BlockLengths) {
         size_t length;
         bool readable;
         int langChange;
-    } cases[] = {{0, false, 0},  {1, false, 0},  {32, false, 0}, {33, true, -1},
-                 {34, true, -1}, {36, true, -1}, {37, true, 5},  {38, true, 5}, {100, true, 5}};
+    } cases[] = {{0, false, 0},  {1, false, 0}, {32, false, 0}, {33, true, -1}, {34, true, -1},
+                 {36, true, -1}, {37, true, 5}, {38, true, 5},  {100, true, 5}};
     for (const Case& c : cases) {
         std::vector<uint8_t> full = DefaultBlock();
         full[0] = 42;
@@ -140,7 +140,7 @@ TEST(SaveDataLayout, LooseValuesAreNormalisedOnTheWayBack) {
     b[4] = b[5] = b[6] = b[7] = 0x99;  // reserved
     b[8] = 0x7F;                       // any non-zero is on
     b[9] = 0x00;
-    b[11] = 0xF0 | 0x08;               // unknown bits with script skip
+    b[11] = 0xF0 | 0x08;  // unknown bits with script skip
     auto d = SaveData::SaveDataFromByte(b);
     ASSERT_TRUE(d);
     EXPECT_TRUE(d->bgm);
@@ -194,9 +194,9 @@ TEST(QueMainTest, NumberStrings) {
     struct Case {
         int num, zero, radix;
         const char* expect;
-    } cases[] = {{7, 3, 10, "007"},  {42, 2, 10, "42"},  {1234, 3, 10, "999"}, {255, 2, 16, "ff"},
-                 {5, 0, 10, ""},     {0, 0, 16, ""},     {0, 3, 10, "000"},    {5, 4, 2, "0101"},
-                 {64, 3, 8, "100"},  {1, 1, 10, "1"},    {12, 1, 10, "9"},     {2147483647, 12, 10, "002147483647"}};
+    } cases[] = {{7, 3, 10, "007"}, {42, 2, 10, "42"}, {1234, 3, 10, "999"}, {255, 2, 16, "ff"},
+                 {5, 0, 10, ""},    {0, 0, 16, ""},    {0, 3, 10, "000"},    {5, 4, 2, "0101"},
+                 {64, 3, 8, "100"}, {1, 1, 10, "1"},   {12, 1, 10, "9"},     {2147483647, 12, 10, "002147483647"}};
     for (const Case& c : cases)
         EXPECT_EQ(QueMain::QueNumberString(c.num, c.zero, c.radix), c.expect)
             << c.num << " with " << c.zero << " digits in base " << c.radix;

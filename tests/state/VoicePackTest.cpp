@@ -8,12 +8,12 @@
 #include <fstream>
 #include <iterator>
 
+#include "TestSupport.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
-#include "engine/audio/AudioClip.h"
 #include "engine/Platform.h"
+#include "engine/audio/AudioClip.h"
 #include "state/GlobalData.h"
-#include "TestSupport.h"
 
 namespace {
 
@@ -157,7 +157,8 @@ TEST_F(VoicePackTest, DamagedClipDataIsRefused) {
 TEST_F(VoicePackTest, HostileArchivesAreBounded) {
     // A clip that inflates beyond the limit from a few kilobytes of zeros.
     const std::string bomb = m_dir / "bomb.zip";
-    MakeZip(bomb, {{"big.ogg", Bytes(VoicePack::MAX_CLIP_BYTES + 1, 0)}, {"ok.ogg", Bytes(VoicePack::MAX_CLIP_BYTES, 0)}});
+    MakeZip(bomb,
+            {{"big.ogg", Bytes(VoicePack::MAX_CLIP_BYTES + 1, 0)}, {"ok.ogg", Bytes(VoicePack::MAX_CLIP_BYTES, 0)}});
     EXPECT_LT(ReadAll(bomb).size(), 200000u);
     auto pack = VoicePack::Open(bomb);
     ASSERT_TRUE(pack);

@@ -11,9 +11,9 @@
 
 const std::vector<std::string>& ScriptLanguageColumns() {
     static const std::vector<std::string> names = {
-        "JA", "AF", "AM", "IT", "ID_IN", "UK", "ET", "NL ", "CA", "EL", "HR", "SV", "ZU", "ES",
-        "SK", "SL", "SW", "SR", "TH", "CS", "DA", "DE", "TR", "NO", "HU", "HI", "FIL", "FI",
-        "FR", "BG", "PL", "PT", "MS", "LV", "LT", "RO", "RU", "EN", "KO", "ZH1", "ZH2", "AR"};
+        "JA", "AF", "AM", "IT", "ID_IN", "UK", "ET", "NL ", "CA", "EL", "HR", "SV",  "ZU",  "ES",
+        "SK", "SL", "SW", "SR", "TH",    "CS", "DA", "DE",  "TR", "NO", "HU", "HI",  "FIL", "FI",
+        "FR", "BG", "PL", "PT", "MS",    "LV", "LT", "RO",  "RU", "EN", "KO", "ZH1", "ZH2", "AR"};
     return names;
 }
 
@@ -23,9 +23,22 @@ constexpr size_t kEnColumn = 37;
 constexpr int kMaxTextNumber = 9999;  // identifiers carry the number in their last four digits
 
 enum Kind : int32_t {
-    BG = 1, CHARA = 2, TEXT = 3, JUMP = 4, MOVE = 5, BWOI = 6, CHARA_MOVE = 7, CHARA_OFF = 8,
-    CHARA_SET_FACE = 9, SET_FLAG = 10, CHECK_FLAG = 11, LOAD_BG = 12, LOAD_CHARA = 13, LOAD_WAIT = 14,
-    FUNCTION = 15, CHARA_MOVE_WAIT = 16,
+    BG = 1,
+    CHARA = 2,
+    TEXT = 3,
+    JUMP = 4,
+    MOVE = 5,
+    BWOI = 6,
+    CHARA_MOVE = 7,
+    CHARA_OFF = 8,
+    CHARA_SET_FACE = 9,
+    SET_FLAG = 10,
+    CHECK_FLAG = 11,
+    LOAD_BG = 12,
+    LOAD_CHARA = 13,
+    LOAD_WAIT = 14,
+    FUNCTION = 15,
+    CHARA_MOVE_WAIT = 16,
 };
 
 using Texts = std::vector<std::optional<std::string>>;  // one cell per language column
@@ -117,7 +130,8 @@ private:
             size_t start = i;
             while (i < s.size() && !IsSpace(s[i]) && s[i] != '"') ++i;
             std::string lang(s.substr(start, i - start));
-            std::transform(lang.begin(), lang.end(), lang.begin(), [](unsigned char c) { return char(std::toupper(c)); });
+            std::transform(lang.begin(), lang.end(), lang.begin(),
+                           [](unsigned char c) { return char(std::toupper(c)); });
             const auto& cols = ScriptLanguageColumns();
             size_t col = cols.size();
             for (size_t k = 0; k < cols.size(); ++k) {
@@ -218,9 +232,8 @@ private:
     }
 
     bool Face(const std::string& s, int32_t& v) {
-        static const std::map<std::string, int32_t> faces = {{"normal", 1}, {"angry", 2},     {"sad", 3},
-                                                             {"smile", 4},  {"glare", 5},     {"surprised", 6},
-                                                             {"troubled", 7}};
+        static const std::map<std::string, int32_t> faces = {
+            {"normal", 1}, {"angry", 2}, {"sad", 3}, {"smile", 4}, {"glare", 5}, {"surprised", 6}, {"troubled", 7}};
         auto it = faces.find(s);
         if (it != faces.end()) {
             v = it->second;
@@ -437,8 +450,10 @@ private:
         header.push_back("ID");
         for (const auto& c : ScriptLanguageColumns()) header.push_back(c);
         std::string out = "[\n" + header.dump(-1, ' ', false);
-        for (size_t k = 0; k < m_names.size(); ++k) out += ",\n" + Row(Id("ST_NAME", k + 1), m_names[k]).dump(-1, ' ', false);
-        for (size_t k = 0; k < m_texts.size(); ++k) out += ",\n" + Row(Id("ST_TEXT", k + 1), m_texts[k]).dump(-1, ' ', false);
+        for (size_t k = 0; k < m_names.size(); ++k)
+            out += ",\n" + Row(Id("ST_NAME", k + 1), m_names[k]).dump(-1, ' ', false);
+        for (size_t k = 0; k < m_texts.size(); ++k)
+            out += ",\n" + Row(Id("ST_TEXT", k + 1), m_texts[k]).dump(-1, ' ', false);
         return out + "\n]\n";
     }
 

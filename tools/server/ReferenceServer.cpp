@@ -75,7 +75,8 @@ bool ParseFault(const std::string& line, Fault& out, std::string& error) {
     }
     for (const char* k : plain) known |= f.kind == k;
     if (!known) {
-        error = "fault '" + line + "': unknown kind (fail, status, nolength, truncate, slow, delay, malformed, huge, body, notpack)";
+        error = "fault '" + line +
+                "': unknown kind (fail, status, nolength, truncate, slow, delay, malformed, huge, body, notpack)";
         return false;
     }
     out = std::move(f);
@@ -121,7 +122,8 @@ struct Server::Impl {
         LoggedRequest r{route, req.method, req.path, {}, status};
         const size_t q = req.target.find('?');
         if (q != std::string::npos) r.query = req.target.substr(q + 1);
-        if (opt.verbose) std::fprintf(stderr, "%s %s %s -> %d\n", req.method.c_str(), route.c_str(), req.path.c_str(), status);
+        if (opt.verbose)
+            std::fprintf(stderr, "%s %s %s -> %d\n", req.method.c_str(), route.c_str(), req.path.c_str(), status);
         std::lock_guard lock(mutex);
         log.push_back(std::move(r));
     }
@@ -142,7 +144,8 @@ struct Server::Impl {
         Answer a;
         // A language may have its own banner: banner-JA.json before banner.json.
         const std::string lang = req.get_param_value("LANG");
-        if (!lang.empty() && lang.find_first_of("/.\\") == std::string::npos) a.body = Content("banner-" + lang + ".json", ok);
+        if (!lang.empty() && lang.find_first_of("/.\\") == std::string::npos)
+            a.body = Content("banner-" + lang + ".json", ok);
         if (!ok) a.body = Content("banner.json", ok);
         if (!ok) a = {404, "no banner.json", "text/plain"};
         return a;
@@ -151,7 +154,8 @@ struct Server::Impl {
     Answer Picture(const httplib::Request& req) {
         const std::string name = req.matches.size() > 1 ? std::string(req.matches[1]) : "";
         // Pictures only from below images/, never a path that climbs out.
-        if (name.rfind("images/", 0) != 0 || name.find("..") != std::string::npos || name.find('\\') != std::string::npos)
+        if (name.rfind("images/", 0) != 0 || name.find("..") != std::string::npos ||
+            name.find('\\') != std::string::npos)
             return {404, "no such picture", "text/plain"};
         bool ok = false;
         Answer a{200, Content(name, ok), "image/png"};
@@ -222,16 +226,18 @@ struct Server::Impl {
             return sink.write(body->data() + offset, n);
         };
         if (nolength) {
-            res.set_chunked_content_provider(a.type.c_str(), [body, limit, write](size_t offset, httplib::DataSink& sink) {
-                if (offset >= body->size()) {
-                    sink.done();
-                    return true;
-                }
-                return write(offset, sink);
-            });
+            res.set_chunked_content_provider(a.type.c_str(),
+                                             [body, limit, write](size_t offset, httplib::DataSink& sink) {
+                                                 if (offset >= body->size()) {
+                                                     sink.done();
+                                                     return true;
+                                                 }
+                                                 return write(offset, sink);
+                                             });
         } else {
-            res.set_content_provider(body->size(), a.type.c_str(),
-                                     [write](size_t offset, size_t, httplib::DataSink& sink) { return write(offset, sink); });
+            res.set_content_provider(
+                body->size(), a.type.c_str(),
+                [write](size_t offset, size_t, httplib::DataSink& sink) { return write(offset, sink); });
         }
     }
 
@@ -249,8 +255,7 @@ Server::Server(Options options) : m(std::make_unique<Impl>()) {
     m->opt = std::move(options);
     if (!m->opt.tlsCert.empty())
         m->http = std::make_unique<httplib::SSLServer>(m->opt.tlsCert.c_str(), m->opt.tlsKey.c_str());
-    else
-        m->http = std::make_unique<httplib::Server>();
+    else m->http = std::make_unique<httplib::Server>();
     if (m->opt.voiceFile.empty()) m->opt.voiceFile = m->opt.contentDir + "/voice.bin";
 }
 
@@ -290,7 +295,8 @@ int Server::Start() {
     }
     s.http->set_read_timeout(5, 0);
     s.http->set_write_timeout(5, 0);
-    int port = s.opt.port == 0 ? s.http->bind_to_any_port(s.opt.host) : (s.http->bind_to_port(s.opt.host, s.opt.port) ? s.opt.port : -1);
+    int port = s.opt.port == 0 ? s.http->bind_to_any_port(s.opt.host)
+                               : (s.http->bind_to_port(s.opt.host, s.opt.port) ? s.opt.port : -1);
     if (port < 0 || !s.http->is_valid()) return -1;
     m_port = port;
     s.thread = std::thread([this] { m->http->listen_after_bind(); });
@@ -305,7 +311,9 @@ void Server::Stop() {
     m->thread.join();
 }
 
-std::string Server::BaseUrl() const { return (m->opt.tlsCert.empty() ? "http://" : "https://") + m->opt.host + ":" + std::to_string(m_port) + "/"; }
+std::string Server::BaseUrl() const {
+    return (m->opt.tlsCert.empty() ? "http://" : "https://") + m->opt.host + ":" + std::to_string(m_port) + "/";
+}
 
 void Server::SetFaults(std::vector<Fault> faults) {
     std::lock_guard lock(m->mutex);

@@ -33,13 +33,13 @@ bool ParseFault(const std::string& line, Fault& out, std::string& error);
 
 struct Options {
     std::string host = "127.0.0.1";
-    int port = 8080;                 // 0: any free port
-    std::string contentDir;          // adlist.json, banner.json, images/, voice.bin
-    std::string voiceFile;           // default: contentDir/voice.bin
-    std::string salt;                // the voice token's salt (a setting, never printed)
-    bool control = false;            // /control/faults and /control/log for tests
-    bool verbose = false;            // one line per request on stderr
-    std::string tlsCert, tlsKey;     // PEM files: serve https instead of http
+    int port = 8080;              // 0: any free port
+    std::string contentDir;       // adlist.json, banner.json, images/, voice.bin
+    std::string voiceFile;        // default: contentDir/voice.bin
+    std::string salt;             // the voice token's salt (a setting, never printed)
+    bool control = false;         // /control/faults and /control/log for tests
+    bool verbose = false;         // one line per request on stderr
+    std::string tlsCert, tlsKey;  // PEM files: serve https instead of http
     std::vector<Fault> faults;
 };
 

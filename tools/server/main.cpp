@@ -55,7 +55,9 @@ int main(int argc, char** argv) {
     }
     bool rejected = false;
     opt.salt = config::VoiceSalt(&rejected);
-    if (rejected) std::fprintf(stderr, "lockbox-server: %s is not 9 letters and digits; using the build's salt\n", config::VOICE_SALT_SETTING);
+    if (rejected)
+        std::fprintf(stderr, "lockbox-server: %s is not 9 letters and digits; using the build's salt\n",
+                     config::VOICE_SALT_SETTING);
 
     lockbox_server::Server server(opt);
     if (server.Start() < 0) {

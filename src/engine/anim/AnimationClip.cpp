@@ -14,8 +14,8 @@ struct PropertyName {
     const char* name;
 };
 constexpr PropertyName kNames[] = {
-    {TrackProperty::Active, "active"},     {TrackProperty::Alpha, "alpha"},       {TrackProperty::Color, "color"},
-    {TrackProperty::Position, "position"}, {TrackProperty::Scale, "scale"},       {TrackProperty::Rotation, "rotation"},
+    {TrackProperty::Active, "active"},     {TrackProperty::Alpha, "alpha"},   {TrackProperty::Color, "color"},
+    {TrackProperty::Position, "position"}, {TrackProperty::Scale, "scale"},   {TrackProperty::Rotation, "rotation"},
     {TrackProperty::Size, "size"},         {TrackProperty::Sprite, "sprite"},
 };
 

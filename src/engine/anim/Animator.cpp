@@ -177,9 +177,7 @@ float Animator::GetFloat(const std::string& name) const {
 
 // --- states ---
 
-float Animator::Length(const AnimatorState& s) const {
-    return s.clip >= 0 ? m_ctl->clips[size_t(s.clip)].length : 0.f;
-}
+float Animator::Length(const AnimatorState& s) const { return s.clip >= 0 ? m_ctl->clips[size_t(s.clip)].length : 0.f; }
 
 float Animator::Normalized(const AnimatorLayer& l, const LayerRun& r) const {
     if (r.state < 0) return 0;
@@ -250,7 +248,8 @@ bool Animator::ConditionsHold(const AnimatorTransition& t) const {
     return true;
 }
 
-bool Animator::ExitTimeReached(const AnimatorTransition& t, const AnimatorState& s, const LayerRun& r, float norm) const {
+bool Animator::ExitTimeReached(const AnimatorTransition& t, const AnimatorState& s, const LayerRun& r,
+                               float norm) const {
     if (!t.hasExitTime) return true;
     if (norm < t.exitTime) return false;
     // In a loop, an exit time below 1 comes round once per cycle: it must have been crossed in the last step.
@@ -325,7 +324,8 @@ void Animator::ApplyPose() {
         for (size_t i = 0; i < missing.size(); ++i)
             if (missing[i] && !reported[i]) {
                 reported[i] = true;
-                Report("clip '" + clip.name + "' animates '" + clip.tracks[i].path + "', which is not below this object");
+                Report("clip '" + clip.name + "' animates '" + clip.tracks[i].path +
+                       "', which is not below this object");
             }
     }
 }

@@ -110,10 +110,13 @@ private:
             else if (type == "bool") d.type = ParamType::Bool;
             else if (type == "int") d.type = ParamType::Int;
             else if (type == "float") d.type = ParamType::Float;
-            else return Fail(where, "\"type\" wants \"trigger\", \"bool\", \"int\" or \"float\", got " + detail::JsonBrief(p.value("type", json())));
+            else
+                return Fail(where, "\"type\" wants \"trigger\", \"bool\", \"int\" or \"float\", got " +
+                                       detail::JsonBrief(p.value("type", json())));
             if (p.contains("default")) {
                 const json& v = p["default"];
-                bool ok = (d.type == ParamType::Bool && v.is_boolean()) || (d.type == ParamType::Int && v.is_number_integer()) ||
+                bool ok = (d.type == ParamType::Bool && v.is_boolean()) ||
+                          (d.type == ParamType::Int && v.is_number_integer()) ||
                           (d.type == ParamType::Float && v.is_number());
                 if (!ok) return Fail(where, "\"default\" does not suit a " + type + ": " + detail::JsonBrief(v));
                 d.defaultValue = v.is_boolean() ? (v.get<bool>() ? 1.f : 0.f) : v.get<float>();
@@ -160,11 +163,13 @@ private:
         if (t.contains("path") && !t["path"].is_string()) return Fail(where, "\"path\" wants a string");
         out.path = t.value("path", std::string());
         if (!out.path.empty() && (out.path.front() == '/' || out.path.back() == '/'))
-            return Fail(where, "\"path\" is relative to the animated object, without leading or trailing '/': " + out.path);
+            return Fail(where,
+                        "\"path\" is relative to the animated object, without leading or trailing '/': " + out.path);
         std::string prop = t.contains("property") && t["property"].is_string() ? t["property"].get<std::string>() : "";
         if (!ParseTrackProperty(prop, out.property))
-            return Fail(where, "\"property\" wants active, alpha, color, position, scale, rotation, size or sprite, got " +
-                                   detail::JsonBrief(t.value("property", json())));
+            return Fail(where,
+                        "\"property\" wants active, alpha, color, position, scale, rotation, size or sprite, got " +
+                            detail::JsonBrief(t.value("property", json())));
         if (!t.contains("keys") || !t["keys"].is_array() || t["keys"].empty())
             return Fail(where, "\"keys\" wants a list of at least one [time, value]");
         const json& keys = t["keys"];
@@ -175,7 +180,8 @@ private:
                 return Fail(kw, "wants [time, value], got " + detail::JsonBrief(k));
             Keyframe key;
             key.time = k[0].get<float>();
-            if (!std::isfinite(key.time) || key.time < 0) return Fail(kw, "the time must be a number of seconds, 0 or more");
+            if (!std::isfinite(key.time) || key.time < 0)
+                return Fail(kw, "the time must be a number of seconds, 0 or more");
             if (!out.keys.empty() && key.time < out.keys.back().time) return Fail(kw, "keys must be in time order");
             if (!ReadValue(k[1], out.property, kw, key)) return false;
             out.keys.push_back(std::move(key));
@@ -216,7 +222,8 @@ private:
         case TrackProperty::Position:
         case TrackProperty::Size: {
             Vec2 xy;
-            if (!detail::ParseVec2(v, xy)) return Fail(where, "a " + name + " key wants [x, y], got " + detail::JsonBrief(v));
+            if (!detail::ParseVec2(v, xy))
+                return Fail(where, "a " + name + " key wants [x, y], got " + detail::JsonBrief(v));
             key.v[0] = xy.x, key.v[1] = xy.y;
             return true;
         }
@@ -238,7 +245,8 @@ private:
             if (!Keys(s, sw, {"name", "clip", "speed", "speedParameter", "loop", "transitions"})) return false;
             AnimatorState st;
             if (!Name(s, sw, st.name)) return false;
-            if (layer.FindState(st.name) >= 0) return Fail(sw, "state '" + st.name + "' is defined twice in this layer");
+            if (layer.FindState(st.name) >= 0)
+                return Fail(sw, "state '" + st.name + "' is defined twice in this layer");
             if (s.contains("clip")) {
                 if (!s["clip"].is_string()) return Fail(sw, "\"clip\" wants a clip name");
                 auto it = m_clipIndex.find(s["clip"].get<std::string>());
@@ -252,14 +260,17 @@ private:
                 std::string pn = s["speedParameter"].is_string() ? s["speedParameter"].get<std::string>() : "";
                 st.speedParam = m_c.FindParam(pn);
                 if (st.speedParam < 0 || m_c.params[size_t(st.speedParam)].type != ParamType::Float)
-                    return Fail(sw, "\"speedParameter\" wants the name of a float parameter, got " + detail::JsonBrief(s["speedParameter"]));
+                    return Fail(sw, "\"speedParameter\" wants the name of a float parameter, got " +
+                                        detail::JsonBrief(s["speedParameter"]));
             }
             layer.states.push_back(std::move(st));
         }
         if (l.contains("defaultState")) {
             std::string d = l["defaultState"].is_string() ? l["defaultState"].get<std::string>() : "";
             layer.defaultState = layer.FindState(d);
-            if (layer.defaultState < 0) return Fail(where, "\"defaultState\" names no state of this layer: " + detail::JsonBrief(l["defaultState"]));
+            if (layer.defaultState < 0)
+                return Fail(where,
+                            "\"defaultState\" names no state of this layer: " + detail::JsonBrief(l["defaultState"]));
         }
         return true;
     }
@@ -270,7 +281,8 @@ private:
             const json& s = states[i];
             if (!s.contains("transitions")) continue;
             std::string sw = where + ".states[" + std::to_string(i) + "]";
-            if (!ReadTransitions(s["transitions"], layer, sw + ".transitions", false, layer.states[i].transitions)) return false;
+            if (!ReadTransitions(s["transitions"], layer, sw + ".transitions", false, layer.states[i].transitions))
+                return false;
         }
         if (l.contains("anyState") && !ReadTransitions(l["anyState"], layer, where + ".anyState", true, layer.anyState))
             return false;
@@ -290,12 +302,14 @@ private:
             AnimatorTransition tr;
             std::string to = t.contains("to") && t["to"].is_string() ? t["to"].get<std::string>() : "";
             tr.to = layer.FindState(to);
-            if (tr.to < 0) return Fail(tw, "\"to\" names no state of this layer: " + detail::JsonBrief(t.value("to", json())));
+            if (tr.to < 0)
+                return Fail(tw, "\"to\" names no state of this layer: " + detail::JsonBrief(t.value("to", json())));
             tr.hasExitTime = t.contains("exitTime");
             if (!Number(t, "exitTime", tw, tr.exitTime) || !Number(t, "duration", tw, tr.duration) ||
                 !Bool(t, "toSelf", tw, tr.toSelf))
                 return false;
-            if (tr.exitTime < 0 || tr.duration < 0) return Fail(tw, "\"exitTime\" and \"duration\" must not be negative");
+            if (tr.exitTime < 0 || tr.duration < 0)
+                return Fail(tw, "\"exitTime\" and \"duration\" must not be negative");
             if (t.contains("conditions")) {
                 const json& cs = t["conditions"];
                 if (!cs.is_array()) return Fail(tw, "\"conditions\" wants a list");
@@ -317,7 +331,8 @@ private:
         if (!Keys(c, where, {"param", "is", "equals", "notEquals", "greater", "less"})) return false;
         std::string pn = c.contains("param") && c["param"].is_string() ? c["param"].get<std::string>() : "";
         out.param = m_c.FindParam(pn);
-        if (out.param < 0) return Fail(where, "\"param\" names no parameter: " + detail::JsonBrief(c.value("param", json())));
+        if (out.param < 0)
+            return Fail(where, "\"param\" names no parameter: " + detail::JsonBrief(c.value("param", json())));
         const AnimatorParamDef& p = m_c.params[size_t(out.param)];
         int tests = 0;
         for (const char* k : {"is", "equals", "notEquals", "greater", "less"}) tests += c.contains(k) ? 1 : 0;
@@ -326,14 +341,19 @@ private:
             out.op = ConditionOp::If;
             return true;
         }
-        if (tests != 1) return Fail(where, "wants exactly one of \"is\", \"equals\", \"notEquals\", \"greater\", \"less\"");
+        if (tests != 1)
+            return Fail(where, "wants exactly one of \"is\", \"equals\", \"notEquals\", \"greater\", \"less\"");
         if (p.type == ParamType::Bool) {
             const json& v = c.contains("is") ? c["is"] : c.contains("equals") ? c["equals"] : json();
             if (!v.is_boolean()) return Fail(where, "bool '" + p.name + "' wants \"is\": true or false");
             out.op = v.get<bool>() ? ConditionOp::If : ConditionOp::IfNot;
             return true;
         }
-        const char* key = c.contains("equals") ? "equals" : c.contains("notEquals") ? "notEquals" : c.contains("greater") ? "greater" : c.contains("less") ? "less" : "is";
+        const char* key = c.contains("equals")      ? "equals"
+                          : c.contains("notEquals") ? "notEquals"
+                          : c.contains("greater")   ? "greater"
+                          : c.contains("less")      ? "less"
+                                                    : "is";
         const json& v = c[key];
         std::string k = key;
         if (p.type == ParamType::Float && (k == "equals" || k == "notEquals" || k == "is"))
@@ -342,8 +362,10 @@ private:
             return Fail(where, "int '" + p.name + "' compares with a whole number, got " + detail::JsonBrief(v));
         if (!v.is_number()) return Fail(where, "\"" + k + "\" wants a number, got " + detail::JsonBrief(v));
         out.value = v.get<float>();
-        out.op = k == "greater" ? ConditionOp::Greater : k == "less" ? ConditionOp::Less
-               : k == "notEquals" ? ConditionOp::NotEquals : ConditionOp::Equals;
+        out.op = k == "greater"     ? ConditionOp::Greater
+                 : k == "less"      ? ConditionOp::Less
+                 : k == "notEquals" ? ConditionOp::NotEquals
+                                    : ConditionOp::Equals;
         return true;
     }
 

@@ -31,8 +31,8 @@ struct AnimatorTransition {
     int to = -1;  // state index in the same layer
     std::vector<AnimatorCondition> conditions;
     bool hasExitTime = false;
-    float exitTime = 1;  // normalised time of the source state
-    float duration = 0;  // read and kept; switches are instant
+    float exitTime = 1;   // normalised time of the source state
+    float duration = 0;   // read and kept; switches are instant
     bool toSelf = false;  // any-state transitions only: may restart the state it is already in
 };
 

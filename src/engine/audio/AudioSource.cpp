@@ -59,9 +59,7 @@ float AudioSource::TargetGain() const {
     return std::clamp(m_volume, 0.0f, 1.0f) * group;
 }
 
-double AudioSource::Elapsed() const {
-    return m_playedBefore + (m_on && !m_paused ? Clock() - m_resumedAt : 0.0);
-}
+double AudioSource::Elapsed() const { return m_playedBefore + (m_on && !m_paused ? Clock() - m_resumedAt : 0.0); }
 
 bool AudioSource::RanOut() const {
     // A frame-timed output, or a device voice that loops while the source no longer does.

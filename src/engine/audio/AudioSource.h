@@ -60,7 +60,7 @@ public:
     int Voice() const { return m_voice; }
 
     // Editor fields (use the setters in code).
-    std::string m_clip;   // clip address
+    std::string m_clip;  // clip address
     bool m_loop = false;
     float m_volume = 1;
     std::string m_group;  // mixer group: "BGM", "SE", "Voice"
@@ -80,7 +80,7 @@ private:
 
     std::shared_ptr<AudioClip> m_clipData;
     std::string m_clipFor;  // the address m_clipData was loaded for
-    bool m_on = false;  // has a voice, playing or paused
+    bool m_on = false;      // has a voice, playing or paused
     int m_voice = 0;
     bool m_voiceLoops = false;
     float m_sentGain = 0;

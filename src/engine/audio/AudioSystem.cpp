@@ -97,15 +97,17 @@ void AudioSystem::LoadClipAsync(const std::string& address, std::function<void(s
             };
     }
     if (!m_assets) return done(*result);
-    m_assets->RunOnWorker(job ? job : [] {}, [this, result, path, done = std::move(done)] {
-        if (*result && !path.empty()) {
-            // Two loads of one file may cross: the first decoded clip wins.
-            auto& slot = m_clips[path];
-            if (auto cached = slot.lock()) *result = cached;
-            else slot = *result;
-        }
-        done(*result);
-    });
+    m_assets->RunOnWorker(
+        job ? job : [] {},
+        [this, result, path, done = std::move(done)] {
+            if (*result && !path.empty()) {
+                // Two loads of one file may cross: the first decoded clip wins.
+                auto& slot = m_clips[path];
+                if (auto cached = slot.lock()) *result = cached;
+                else slot = *result;
+            }
+            done(*result);
+        });
 }
 
 }  // namespace engine

@@ -14,7 +14,9 @@ namespace engine {
 namespace {
 
 uint16_t Le16(const uint8_t* p) { return uint16_t(p[0] | p[1] << 8); }
-uint32_t Le32(const uint8_t* p) { return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24; }
+uint32_t Le32(const uint8_t* p) {
+    return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
+}
 
 std::optional<ClipHeader> Refuse(std::string* why, const std::string& reason) {
     if (why) *why = reason;
@@ -56,7 +58,8 @@ std::optional<ClipHeader> ReadWav(std::span<const uint8_t> b, std::string* why) 
             const int align = Le16(fmt + 12);
             const bool pcm = tag == 1 && (bits == 8 || bits == 16 || bits == 24 || bits == 32);
             const bool flt = tag == 3 && bits == 32;
-            if (!pcm && !flt) return Refuse(why, "WAV format " + std::to_string(tag) + " of " + std::to_string(bits) + " bits");
+            if (!pcm && !flt)
+                return Refuse(why, "WAV format " + std::to_string(tag) + " of " + std::to_string(bits) + " bits");
             if (!Plausible(rate, channels, why)) return std::nullopt;
             if (align != channels * bits / 8) return Refuse(why, "a block size of " + std::to_string(align));
             ClipHeader h;
@@ -109,7 +112,8 @@ std::optional<ClipHeader> ReadOgg(std::span<const uint8_t> b, std::string* why) 
             return Refuse(why, "no Ogg page at byte " + std::to_string(at));
         const uint8_t flags = p[5];
         const size_t segments = p[26];
-        if (b.size() - at - kPageHeader < segments) return Refuse(why, "a page cut short at byte " + std::to_string(at));
+        if (b.size() - at - kPageHeader < segments)
+            return Refuse(why, "a page cut short at byte " + std::to_string(at));
         size_t body = 0;
         for (size_t s = 0; s < segments; ++s) body += p[kPageHeader + s];
         const size_t size = kPageHeader + segments + body;
@@ -149,7 +153,8 @@ std::optional<ClipHeader> ReadOgg(std::span<const uint8_t> b, std::string* why) 
 }  // namespace
 
 std::optional<ClipHeader> ReadClipHeader(std::span<const uint8_t> bytes, std::string* why) {
-    if (bytes.size() >= 12 && std::memcmp(bytes.data(), "RIFF", 4) == 0 && std::memcmp(bytes.data() + 8, "WAVE", 4) == 0)
+    if (bytes.size() >= 12 && std::memcmp(bytes.data(), "RIFF", 4) == 0 &&
+        std::memcmp(bytes.data() + 8, "WAVE", 4) == 0)
         return ReadWav(bytes, why);
     if (bytes.size() >= 4 && std::memcmp(bytes.data(), "OggS", 4) == 0) return ReadOgg(bytes, why);
     return Refuse(why, bytes.empty() ? "no data" : "neither WAV nor Ogg Vorbis");
@@ -169,9 +174,8 @@ std::shared_ptr<AudioClip> DecodeCheckedClip(std::vector<uint8_t> bytes, const s
     return AudioClip::FromMemory(std::move(bytes), name);
 }
 
-void DecodeCheckedClipAsync(Assets& assets, std::function<std::optional<std::vector<uint8_t>>()> read,
-                            std::string name, double maxSeconds,
-                            std::function<void(std::shared_ptr<AudioClip>)> done) {
+void DecodeCheckedClipAsync(Assets& assets, std::function<std::optional<std::vector<uint8_t>>()> read, std::string name,
+                            double maxSeconds, std::function<void(std::shared_ptr<AudioClip>)> done) {
     auto result = std::make_shared<std::shared_ptr<AudioClip>>();
     assets.RunOnWorker(
         [result, read = std::move(read), name, maxSeconds] {

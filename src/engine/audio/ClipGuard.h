@@ -44,8 +44,7 @@ std::shared_ptr<AudioClip> DecodeCheckedClip(std::vector<uint8_t> bytes, const s
 
 // read() and DecodeCheckedClip run on the asset worker; done gets the clip, or nothing, on the
 // main thread in a later frame. A frame never waits for the decode.
-void DecodeCheckedClipAsync(Assets& assets, std::function<std::optional<std::vector<uint8_t>>()> read,
-                            std::string name, double maxSeconds,
-                            std::function<void(std::shared_ptr<AudioClip>)> done);
+void DecodeCheckedClipAsync(Assets& assets, std::function<std::optional<std::vector<uint8_t>>()> read, std::string name,
+                            double maxSeconds, std::function<void(std::shared_ptr<AudioClip>)> done);
 
 }  // namespace engine

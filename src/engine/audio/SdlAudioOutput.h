@@ -40,9 +40,9 @@ private:
     int PlayStream(const std::shared_ptr<AudioClip>& clip, bool loop, float gain);
     void EndStream();
     struct Channel {
-        int voice = 0;                       // the voice that last played on it
-        std::shared_ptr<AudioClip> clip;     // kept alive while the channel may read it
-        bool paused = false;                 // paused on its own (not by a suspension)
+        int voice = 0;                    // the voice that last played on it
+        std::shared_ptr<AudioClip> clip;  // kept alive while the channel may read it
+        bool paused = false;              // paused on its own (not by a suspension)
     };
     std::vector<Channel> m_channels;
     std::unordered_map<int, int> m_voiceChannel;

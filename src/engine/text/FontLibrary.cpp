@@ -22,25 +22,25 @@ std::string Lower(std::string s) {
 // Noto families of the scripts we can meet beyond Latin, Greek and Cyrillic (which Noto Sans has).
 const char* ScriptFamily(hb_script_t s) {
     switch (s) {
-        case HB_SCRIPT_ARABIC: return "Noto Sans Arabic";
-        case HB_SCRIPT_THAI: return "Noto Sans Thai";
-        case HB_SCRIPT_DEVANAGARI: return "Noto Sans Devanagari";
-        case HB_SCRIPT_ETHIOPIC: return "Noto Sans Ethiopic";
-        case HB_SCRIPT_HEBREW: return "Noto Sans Hebrew";
-        case HB_SCRIPT_ARMENIAN: return "Noto Sans Armenian";
-        case HB_SCRIPT_GEORGIAN: return "Noto Sans Georgian";
-        case HB_SCRIPT_BENGALI: return "Noto Sans Bengali";
-        case HB_SCRIPT_TAMIL: return "Noto Sans Tamil";
-        case HB_SCRIPT_TELUGU: return "Noto Sans Telugu";
-        case HB_SCRIPT_KANNADA: return "Noto Sans Kannada";
-        case HB_SCRIPT_MALAYALAM: return "Noto Sans Malayalam";
-        case HB_SCRIPT_GUJARATI: return "Noto Sans Gujarati";
-        case HB_SCRIPT_GURMUKHI: return "Noto Sans Gurmukhi";
-        case HB_SCRIPT_KHMER: return "Noto Sans Khmer";
-        case HB_SCRIPT_LAO: return "Noto Sans Lao";
-        case HB_SCRIPT_MYANMAR: return "Noto Sans Myanmar";
-        case HB_SCRIPT_SINHALA: return "Noto Sans Sinhala";
-        default: return nullptr;
+    case HB_SCRIPT_ARABIC: return "Noto Sans Arabic";
+    case HB_SCRIPT_THAI: return "Noto Sans Thai";
+    case HB_SCRIPT_DEVANAGARI: return "Noto Sans Devanagari";
+    case HB_SCRIPT_ETHIOPIC: return "Noto Sans Ethiopic";
+    case HB_SCRIPT_HEBREW: return "Noto Sans Hebrew";
+    case HB_SCRIPT_ARMENIAN: return "Noto Sans Armenian";
+    case HB_SCRIPT_GEORGIAN: return "Noto Sans Georgian";
+    case HB_SCRIPT_BENGALI: return "Noto Sans Bengali";
+    case HB_SCRIPT_TAMIL: return "Noto Sans Tamil";
+    case HB_SCRIPT_TELUGU: return "Noto Sans Telugu";
+    case HB_SCRIPT_KANNADA: return "Noto Sans Kannada";
+    case HB_SCRIPT_MALAYALAM: return "Noto Sans Malayalam";
+    case HB_SCRIPT_GUJARATI: return "Noto Sans Gujarati";
+    case HB_SCRIPT_GURMUKHI: return "Noto Sans Gurmukhi";
+    case HB_SCRIPT_KHMER: return "Noto Sans Khmer";
+    case HB_SCRIPT_LAO: return "Noto Sans Lao";
+    case HB_SCRIPT_MYANMAR: return "Noto Sans Myanmar";
+    case HB_SCRIPT_SINHALA: return "Noto Sans Sinhala";
+    default: return nullptr;
     }
 }
 
@@ -226,7 +226,8 @@ FontFace* FontLibrary::AnyFontWith(char32_t cp, bool bold, bool italic) {
             if (FcPatternGetString(set->fonts[i], FC_FILE, 0, &file) != FcResultMatch) continue;
             FcPatternGetString(set->fonts[i], FC_FAMILY, 0, &fam);
             FcPatternGetInteger(set->fonts[i], FC_INDEX, 0, &index);
-            FontFace* f = Load(reinterpret_cast<const char*>(file), index, fam ? reinterpret_cast<const char*>(fam) : "");
+            FontFace* f =
+                Load(reinterpret_cast<const char*>(file), index, fam ? reinterpret_cast<const char*>(fam) : "");
             if (f && f->HasGlyph(cp)) result = f;
         }
         if (set) FcFontSetDestroy(set);
@@ -237,8 +238,8 @@ FontFace* FontLibrary::AnyFontWith(char32_t cp, bool bold, bool italic) {
     return result;
 }
 
-FontFace* FontLibrary::ForChar(char32_t cp, hb_script_t script, const std::string& language,
-                               const std::string& family, bool bold, bool italic) {
+FontFace* FontLibrary::ForChar(char32_t cp, hb_script_t script, const std::string& language, const std::string& family,
+                               bool bold, bool italic) {
     const auto& chain = Chain(script, language, family, bold, italic);
     for (FontFace* f : chain)
         if (f->HasGlyph(cp)) return f;

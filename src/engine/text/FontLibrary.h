@@ -25,7 +25,7 @@ struct FontFace {
     hb_font_t* hb = nullptr;
     int upem = 1000;
     float ascender = 0.9f, descender = -0.25f;  // per em, y up
-    int rasterPixels = 0;                      // the size the FreeType face is set to now
+    int rasterPixels = 0;                       // the size the FreeType face is set to now
 
     bool HasGlyph(char32_t cp) const;
 };
@@ -65,8 +65,8 @@ private:
     std::map<std::string, std::unique_ptr<FontFace>> m_faces;  // by path#index#style
     std::map<std::string, FontFace*> m_byFamily;               // by family#style (null: missing)
     std::map<std::string, std::vector<FontFace*>> m_chains;
-    std::map<uint64_t, FontFace*> m_anyFont;                   // cp + style -> face (null: none)
-    std::map<std::string, hb_blob_t*> m_blobs;                 // font files, shared by their faces
+    std::map<uint64_t, FontFace*> m_anyFont;    // cp + style -> face (null: none)
+    std::map<std::string, hb_blob_t*> m_blobs;  // font files, shared by their faces
 };
 
 }  // namespace engine

@@ -16,7 +16,7 @@ namespace engine {
 namespace {
 constexpr int kPad = 1;
 constexpr int kMaxGlyphPixels = 256;  // larger text is drawn from a scaled-up raster
-}
+}  // namespace
 
 std::shared_ptr<GlyphAtlas> GlyphAtlas::For(SDL_Renderer* renderer) {
     // Texts hold the atlas; they all go with the world, before the engine drops its renderer, so
@@ -131,8 +131,8 @@ SDL_Texture* GlyphAtlas::Page(int page) {
     if (page < 0 || page >= int(m_pages.size())) return nullptr;
     AtlasPage& p = m_pages[page];
     if (!p.texture) {
-        p.texture = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kPageSize,
-                                      kPageSize);
+        p.texture =
+            SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kPageSize, kPageSize);
         if (!p.texture) {
             Log(std::string("text: cannot make a glyph texture: ") + SDL_GetError());
             return nullptr;

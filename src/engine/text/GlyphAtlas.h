@@ -15,9 +15,9 @@ namespace engine {
 struct FontFace;
 
 struct AtlasGlyph {
-    int page = -1;           // -1: nothing to draw (a space, or a glyph that could not be made)
+    int page = -1;                   // -1: nothing to draw (a space, or a glyph that could not be made)
     int x = 0, y = 0, w = 0, h = 0;  // texels in the page
-    int left = 0, top = 0;   // bitmap offset from the pen, pixels, y up
+    int left = 0, top = 0;           // bitmap offset from the pen, pixels, y up
 };
 
 class GlyphAtlas {

@@ -66,10 +66,13 @@ bool ParseOpen(std::u32string_view body, OpenTag& tag) {
 
 TextStyle Apply(TextStyle s, const OpenTag& t) {
     switch (t.kind) {
-        case TagKind::Bold: s.bold = true; break;
-        case TagKind::Italic: s.italic = true; break;
-        case TagKind::Size: s.size = t.size; break;
-        case TagKind::Color: s.hasColor = true; s.color = t.color; break;
+    case TagKind::Bold: s.bold = true; break;
+    case TagKind::Italic: s.italic = true; break;
+    case TagKind::Size: s.size = t.size; break;
+    case TagKind::Color:
+        s.hasColor = true;
+        s.color = t.color;
+        break;
     }
     return s;
 }

@@ -28,8 +28,8 @@ void RubyAnchor::Place() {
     Vec2 size = self->Size();
     Vec2 pivot = self->Pivot();
     Vec2 p = base->LocalPosition();
-    self->SetLocalPosition({p.x + (x0 + x1) / 2 * bs.x + (pivot.x - 0.5f) * size.x,
-                            p.y + lineTopY + m_gap + pivot.y * size.y});
+    self->SetLocalPosition(
+        {p.x + (x0 + x1) / 2 * bs.x + (pivot.x - 0.5f) * size.x, p.y + lineTopY + m_gap + pivot.y * size.y});
 }
 
 void RubyAnchor::Register() {

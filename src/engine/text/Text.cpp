@@ -14,7 +14,7 @@ namespace engine {
 
 namespace {
 Uint8 Byte(float f) { return Uint8(std::lround(std::clamp(f, 0.0f, 1.0f) * 255.0f)); }
-}
+}  // namespace
 
 Text::Text() = default;
 Text::~Text() = default;
@@ -140,7 +140,9 @@ void Text::Draw(Renderer& r) {
     Vec2 ex = r.WorldToPixel(xf.Apply({1, 0})) - origin;
     Vec2 ey = r.WorldToPixel(xf.Apply({0, 1})) - origin;
     bool axisAligned = std::fabs(ex.y) < 1e-4f && std::fabs(ey.x) < 1e-4f && ex.x > 0 && ey.y < 0;
-    auto toPixel = [&](float x, float y) { return SDL_FPoint{origin.x + ex.x * x + ey.x * y, origin.y + ex.y * x + ey.y * y}; };
+    auto toPixel = [&](float x, float y) {
+        return SDL_FPoint{origin.x + ex.x * x + ey.x * y, origin.y + ex.y * x + ey.y * y};
+    };
 
     // Software drawing: upright glyphs are plain blits, far cheaper per pixel than triangles.
     if (axisAligned && r.IsOffscreen()) {
@@ -151,15 +153,16 @@ void Text::Draw(Renderer& r) {
             if (c.a == 0) continue;
             SDL_Texture* tex = m_atlas->Page(q.page);
             if (!tex) continue;
-            if (tex != lastTex || c.r != lastColor.r || c.g != lastColor.g || c.b != lastColor.b || c.a != lastColor.a) {
+            if (tex != lastTex || c.r != lastColor.r || c.g != lastColor.g || c.b != lastColor.b ||
+                c.a != lastColor.a) {
                 SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
                 SDL_SetTextureAlphaMod(tex, c.a);
                 lastTex = tex;
                 lastColor = c;
             }
             SDL_FPoint tl = toPixel(q.x0, q.y0);
-            SDL_Rect src{int(std::lround(q.u0 * GlyphAtlas::kPageSize)), int(std::lround(q.v0 * GlyphAtlas::kPageSize)), q.w,
-                         q.h};
+            SDL_Rect src{int(std::lround(q.u0 * GlyphAtlas::kPageSize)), int(std::lround(q.v0 * GlyphAtlas::kPageSize)),
+                         q.w, q.h};
             SDL_FRect dst{std::round(tl.x), std::round(tl.y), q.w * q.texelScale, q.h * q.texelScale};
             SDL_RenderCopyF(sdl, tex, &src, &dst);
         }

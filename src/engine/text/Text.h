@@ -82,5 +82,4 @@ private:
     std::vector<std::vector<int>> m_indices;
 };
 
-
 }  // namespace engine

@@ -3,9 +3,9 @@
 #include <fribidi.h>
 
 #include <algorithm>
-#include <unordered_map>
 #include <cmath>
 #include <limits>
+#include <unordered_map>
 
 #include "engine/text/FontLibrary.h"
 #include "engine/text/Utf8.h"
@@ -14,7 +14,9 @@ namespace engine {
 
 namespace {
 
-bool IsBreakSpace(char32_t c) { return c == ' ' || c == '\t' || c == 0x3000 || (c >= 0x2000 && c <= 0x200B && c != 0x2007); }
+bool IsBreakSpace(char32_t c) {
+    return c == ' ' || c == '\t' || c == 0x3000 || (c >= 0x2000 && c <= 0x200B && c != 0x2007);
+}
 
 // Scripts written without spaces between words: a line may break between any two characters.
 bool IsWide(char32_t c) {
@@ -24,8 +26,9 @@ bool IsWide(char32_t c) {
 
 // Characters that may not begin a line (closing punctuation, small kana, the long-vowel mark).
 bool NoLineStart(char32_t c) {
-    static const char32_t list[] = U"、。，．・：；？！ー）」』】〕〉》〙〗ゝゞヽヾぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ"
-                                   U"!),.:;?]}%’”";
+    static const char32_t list[] =
+        U"、。，．・：；？！ー）」』】〕〉》〙〗ゝゞヽヾぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ"
+        U"!),.:;?]}%’”";
     for (const char32_t* p = list; *p; ++p)
         if (*p == c) return true;
     return false;
@@ -119,12 +122,12 @@ const std::vector<ShapedGlyph>& Shape(hb_buffer_t* buf, FontFace* face, const ch
     std::vector<ShapedGlyph> out;
     out.reserve(count);
     for (unsigned g = 0; g < count; ++g)
-        out.push_back({info[g].codepoint, int(info[g].cluster) - start, pos[g].x_advance, pos[g].x_offset, pos[g].y_offset});
+        out.push_back(
+            {info[g].codepoint, int(info[g].cluster) - start, pos[g].x_advance, pos[g].x_offset, pos[g].y_offset});
     return cache[key] = std::move(out);
 }
 
 }  // namespace
-
 
 TextLayout LayoutText(std::string_view utf8, const TextSettings& s) {
     TextLayout out;
@@ -242,8 +245,16 @@ TextLayout LayoutText(std::string_view utf8, const TextSettings& s) {
                    levels[j] == levels[i] && scr[j] == scr[i])
                 ++j;
             const TextStyle& st = rt.styles[rt.styleIndex[p0 + i]];
-            Run r{i, j, face[i], rt.styleIndex[p0 + i], levels[i], scr[i], st.size > 0 ? st.size : baseSize,
-                  s.bold || st.bold, s.italic || st.italic, {}};
+            Run r{i,
+                  j,
+                  face[i],
+                  rt.styleIndex[p0 + i],
+                  levels[i],
+                  scr[i],
+                  st.size > 0 ? st.size : baseSize,
+                  s.bold || st.bold,
+                  s.italic || st.italic,
+                  {}};
             runs.push_back(std::move(r));
             i = j;
         }
@@ -254,8 +265,8 @@ TextLayout LayoutText(std::string_view utf8, const TextSettings& s) {
         clusterStart[n] = true;
         for (Run& r : runs) {
             if (!r.face) continue;
-            const std::vector<ShapedGlyph>& shaped = Shape(buf, r.face, T, n, r.start, r.end,
-                                                           (r.level & 1) != 0, r.script, lang);
+            const std::vector<ShapedGlyph>& shaped =
+                Shape(buf, r.face, T, n, r.start, r.end, (r.level & 1) != 0, r.script, lang);
             float k = r.size / float(r.face->upem);
             r.glyphs.reserve(shaped.size());
             for (const ShapedGlyph& sg : shaped) {

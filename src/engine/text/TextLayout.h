@@ -16,22 +16,28 @@ namespace engine {
 struct FontFace;
 
 enum class TextAnchor : int {
-    UpperLeft, UpperCenter, UpperRight,
-    MiddleLeft, MiddleCenter, MiddleRight,
-    LowerLeft, LowerCenter, LowerRight,
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight,
 };
 
 struct TextSettings {
-    std::string font;          // family name; empty: the default sans
-    float fontSize = 14;       // design units
+    std::string font;     // family name; empty: the default sans
+    float fontSize = 14;  // design units
     bool bold = false, italic = false;
-    float lineSpacing = 1;     // multiple of the line height
+    float lineSpacing = 1;  // multiple of the line height
     TextAnchor alignment = TextAnchor::UpperLeft;
-    bool wrap = true;          // wrap at the box width (when it is above 0)
-    bool truncate = false;     // drop lines that pass the box height (the first line always stays)
+    bool wrap = true;             // wrap at the box width (when it is above 0)
+    bool truncate = false;        // drop lines that pass the box height (the first line always stays)
     float width = 0, height = 0;  // the box
     bool richText = true;
-    std::string language;      // "ja", "zh-Hans", "zh-Hant", "ko", "ar" ... picks the CJK face
+    std::string language;  // "ja", "zh-Hans", "zh-Hant", "ko", "ar" ... picks the CJK face
     bool operator==(const TextSettings&) const = default;
 };
 

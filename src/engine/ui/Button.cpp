@@ -17,12 +17,8 @@ void Button::OnDisable() {
 
 void Button::OnPointer(PointerEventType type, const PointerEvent&) {
     switch (type) {
-    case PointerEventType::Down:
-        m_pressed = m_interactable;
-        break;
-    case PointerEventType::Up:
-        m_pressed = false;
-        break;
+    case PointerEventType::Down: m_pressed = m_interactable; break;
+    case PointerEventType::Up: m_pressed = false; break;
     case PointerEventType::Click:
         if (m_interactable) Click();
         break;

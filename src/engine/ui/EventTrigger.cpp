@@ -6,7 +6,7 @@ namespace engine {
 
 namespace {
 constexpr PointerEventType kAll[] = {
-    PointerEventType::Down,    PointerEventType::Up,   PointerEventType::Click,   PointerEventType::PotentialDrag,
+    PointerEventType::Down,      PointerEventType::Up,   PointerEventType::Click,   PointerEventType::PotentialDrag,
     PointerEventType::BeginDrag, PointerEventType::Drag, PointerEventType::EndDrag, PointerEventType::Scroll,
 };
 }  // namespace

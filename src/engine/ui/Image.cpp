@@ -36,7 +36,8 @@ void Image::Draw(Renderer& r) {
             m_currentAddress = m_sprite;
         }
     }
-    if (m_preserveAspect && m_current->naturalSize.x > 0 && m_current->naturalSize.y > 0 && local.w > 0 && local.h > 0) {
+    if (m_preserveAspect && m_current->naturalSize.x > 0 && m_current->naturalSize.y > 0 && local.w > 0 &&
+        local.h > 0) {
         float aspect = m_current->naturalSize.x / m_current->naturalSize.y;
         float w = local.w, h = local.h;
         if (w / h > aspect) w = h * aspect;
@@ -57,7 +58,7 @@ bool Image::CoversScreen(const Renderer& r) const {
     Rect lr = o->LocalRect();
     Vec2 p0 = r.WorldToPixel(xf.Apply({lr.x, lr.y + lr.h}));  // top-left
     Vec2 p1 = r.WorldToPixel(xf.Apply({lr.x + lr.w, lr.y}));  // bottom-right
-    Renderer::PixelRect a = r.VisibleArea();  // the letterbox's bars are painted anyway
+    Renderer::PixelRect a = r.VisibleArea();                  // the letterbox's bars are painted anyway
     return p0.x <= a.x + 0.5f && p0.y <= a.y + 0.5f && p1.x >= a.x + a.w - 0.5f && p1.y >= a.y + a.h - 0.5f;
 }
 

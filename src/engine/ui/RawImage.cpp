@@ -58,13 +58,16 @@ bool RawImage::LoadPixelsFromMemory(const uint8_t* data, size_t size, std::strin
     // A PNG says its size up front: a small file must not unpack into a huge buffer.
     static const uint8_t png[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
     if (size >= 24 && std::memcmp(data, png, 8) == 0) {
-        auto be32 = [&](size_t at) { return uint32_t(data[at]) << 24 | uint32_t(data[at + 1]) << 16 | uint32_t(data[at + 2]) << 8 | data[at + 3]; };
+        auto be32 = [&](size_t at) {
+            return uint32_t(data[at]) << 24 | uint32_t(data[at + 1]) << 16 | uint32_t(data[at + 2]) << 8 | data[at + 3];
+        };
         if (be32(16) > uint32_t(MAX_DECODED_SIDE) || be32(20) > uint32_t(MAX_DECODED_SIDE)) {
             error = "picture of " + std::to_string(be32(16)) + " x " + std::to_string(be32(20)) + " pixels refused";
             return false;
         }
     }
-    SDL_Surface* s = size > 0 && size <= size_t(INT32_MAX) ? IMG_Load_RW(SDL_RWFromConstMem(data, int(size)), 1) : nullptr;
+    SDL_Surface* s =
+        size > 0 && size <= size_t(INT32_MAX) ? IMG_Load_RW(SDL_RWFromConstMem(data, int(size)), 1) : nullptr;
     if (!s) {
         error = std::string("not a picture: ") + IMG_GetError();
         return false;
@@ -90,8 +93,8 @@ bool RawImage::TakeSurface(SDL_Surface* s, std::string& error) {
     m_pixels.resize(size_t(m_width) * m_height);
     // Surface rows run top down; the buffer's bottom up.
     for (int y = 0; y < m_height; ++y)
-        std::memcpy(&m_pixels[size_t(m_height - 1 - y) * m_width], static_cast<uint8_t*>(rgba->pixels) + y * rgba->pitch,
-                    size_t(m_width) * 4);
+        std::memcpy(&m_pixels[size_t(m_height - 1 - y) * m_width],
+                    static_cast<uint8_t*>(rgba->pixels) + y * rgba->pitch, size_t(m_width) * 4);
     SDL_FreeSurface(rgba);
     m_dirty = true;
     return true;

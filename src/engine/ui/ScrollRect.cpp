@@ -10,9 +10,7 @@ namespace engine {
 
 namespace {
 // Transform from an object's local space to its parent's space, or to world space for roots.
-Affine ParentWorld(const Object& content) {
-    return content.Parent() ? content.Parent()->WorldTransform() : Affine{};
-}
+Affine ParentWorld(const Object& content) { return content.Parent() ? content.Parent()->WorldTransform() : Affine{}; }
 
 void Grow(float (&b)[4], Vec2 p) {
     b[0] = std::min(b[0], p.x), b[1] = std::min(b[1], p.y);
@@ -31,9 +29,11 @@ bool ScrollRect::Geometry(Bounds& view, Bounds& content) const {
     Affine contentXf = m_content->LocalTransform();
     Rect vr = vp->LocalRect(), cr = m_content->LocalRect();
     float v[4] = {1e30f, 1e30f, -1e30f, -1e30f}, c[4] = {1e30f, 1e30f, -1e30f, -1e30f};
-    for (Vec2 corner : {Vec2{vr.x, vr.y}, Vec2{vr.x + vr.w, vr.y}, Vec2{vr.x, vr.y + vr.h}, Vec2{vr.x + vr.w, vr.y + vr.h}})
+    for (Vec2 corner :
+         {Vec2{vr.x, vr.y}, Vec2{vr.x + vr.w, vr.y}, Vec2{vr.x, vr.y + vr.h}, Vec2{vr.x + vr.w, vr.y + vr.h}})
         Grow(v, toParent.Apply(corner));
-    for (Vec2 corner : {Vec2{cr.x, cr.y}, Vec2{cr.x + cr.w, cr.y}, Vec2{cr.x, cr.y + cr.h}, Vec2{cr.x + cr.w, cr.y + cr.h}})
+    for (Vec2 corner :
+         {Vec2{cr.x, cr.y}, Vec2{cr.x + cr.w, cr.y}, Vec2{cr.x, cr.y + cr.h}, Vec2{cr.x + cr.w, cr.y + cr.h}})
         Grow(c, contentXf.Apply(corner));
     view = {v[0], v[1], v[2], v[3]};
     content = {c[0], c[1], c[2], c[3]};

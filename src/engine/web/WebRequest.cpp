@@ -55,7 +55,8 @@ size_t WebRequest::OnWrite(char* data, size_t size, size_t n, void* self) {
     if (!r.m_lengthSeen) {
         r.m_lengthSeen = true;
         curl_off_t cl = -1;
-        if (curl_easy_getinfo(static_cast<CURL*>(r.m_curl), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &cl) == CURLE_OK && cl > 0) {
+        if (curl_easy_getinfo(static_cast<CURL*>(r.m_curl), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &cl) == CURLE_OK &&
+            cl > 0) {
             r.m_contentLength = uint64_t(cl);
             if (r.m_handler) r.m_handler->ReceiveContentLengthHeader(r.m_contentLength);
         }
@@ -143,7 +144,9 @@ void Web::Start(const std::shared_ptr<WebRequest>& request) {
     }
     if (r.m_maxBytes > 0) curl_easy_setopt(c, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(r.m_maxBytes));
     curl_easy_setopt(c, CURLOPT_ACCEPT_ENCODING, "");
-    if (r.m_handler) curl_easy_setopt(c, CURLOPT_BUFFERSIZE, long(std::clamp<size_t>(r.m_handler->BufferSize(), 1024, CURL_MAX_READ_SIZE)));
+    if (r.m_handler)
+        curl_easy_setopt(c, CURLOPT_BUFFERSIZE,
+                         long(std::clamp<size_t>(r.m_handler->BufferSize(), 1024, CURL_MAX_READ_SIZE)));
     curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &WebRequest::OnWrite);
     curl_easy_setopt(c, CURLOPT_WRITEDATA, &r);
     curl_easy_setopt(c, CURLOPT_ERRORBUFFER, r.m_errorBuffer);
@@ -194,10 +197,8 @@ void Web::Step() {
             r->Finish(WebRequest::Result::TooLarge, "answer above " + std::to_string(r->m_maxBytes) + " bytes");
         else if (code == CURLE_HTTP_RETURNED_ERROR)
             r->Finish(WebRequest::Result::ProtocolError, "HTTP " + std::to_string(r->m_status));
-        else if (r->m_refused)
-            r->Finish(WebRequest::Result::ConnectionError, "the download handler refused the data");
-        else
-            r->Finish(WebRequest::Result::ConnectionError, detail);
+        else if (r->m_refused) r->Finish(WebRequest::Result::ConnectionError, "the download handler refused the data");
+        else r->Finish(WebRequest::Result::ConnectionError, detail);
     }
 }
 
@@ -206,8 +207,8 @@ std::string Web::Escape(std::string_view text) {
     std::string out;
     out.reserve(text.size());
     for (unsigned char ch : text) {
-        if ((ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z') || (ch >= '0' && ch <= '9') || ch == '-' || ch == '.' ||
-            ch == '_' || ch == '~') {
+        if ((ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z') || (ch >= '0' && ch <= '9') || ch == '-' ||
+            ch == '.' || ch == '_' || ch == '~') {
             out += char(ch);
         } else {
             out += '%';

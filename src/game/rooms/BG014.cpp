@@ -30,10 +30,8 @@ bool BG014::NeedsOpening(const rooms::Compartment& c) const {
 }
 
 void BG014::MarkOpened(const rooms::Compartment& c) {
-    if (IsTop(c) && IsClear())
-        SetFlag(F::FLAG_ID_BG066_OPEN2);
-    else
-        RoomView::MarkOpened(c);
+    if (IsTop(c) && IsClear()) SetFlag(F::FLAG_ID_BG066_OPEN2);
+    else RoomView::MarkOpened(c);
 }
 
 void BG014::TakeFrom(const rooms::Compartment& c) {

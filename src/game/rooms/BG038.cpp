@@ -16,10 +16,8 @@ void BG038::OnClick() {
     if (m_no > 0 && m_no <= count) SetActive(m_image[size_t(m_no - 1)], false);
     ++m_no;
     const int reachable = IsClear() ? count : count - 1;
-    if (m_no > reachable)
-        m_no = 0;
-    else
-        SetActive(m_image[size_t(m_no - 1)], true);
+    if (m_no > reachable) m_no = 0;
+    else SetActive(m_image[size_t(m_no - 1)], true);
     PlaySe(GLOBAL_SE_TV_NO);
 }
 

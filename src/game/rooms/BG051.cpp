@@ -9,10 +9,8 @@ using F = GlobalData::FLAG_ID;
 void BG051::StartDraw() {
     RoomView::StartDraw();
     m_phase = 0;
-    if (IsFlag(F::FLAG_ID_BG052_OPEN))
-        SetDrawObject(m_door);
-    else if (IsFlag(F::FLAG_ID_BG052_SET_ITEM))
-        m_phase = 1;
+    if (IsFlag(F::FLAG_ID_BG052_OPEN)) SetDrawObject(m_door);
+    else if (IsFlag(F::FLAG_ID_BG052_SET_ITEM)) m_phase = 1;
 }
 
 void BG051::DoorClick() {
@@ -50,8 +48,7 @@ void BG051::Update(float) {
         if (m_scene) m_scene->StartScript(ENDING_SCRIPT);
         m_phase = 0;
         break;
-    default:
-        break;
+    default: break;
     }
 }
 

@@ -12,10 +12,8 @@ void BG057::StartDraw() {
     m_phase = 0;
     SetActive(m_item, false);
     SetActive(m_door, false);
-    if (IsFlag(F::FLAG_ID_BG056_OPEN))
-        SetDrawObject(m_door);
-    else if (IsFlag(F::FLAG_ID_BG056_SET_ITEM))
-        m_phase = 1;
+    if (IsFlag(F::FLAG_ID_BG056_OPEN)) SetDrawObject(m_door);
+    else if (IsFlag(F::FLAG_ID_BG056_SET_ITEM)) m_phase = 1;
 }
 
 void BG057::Update(float dt) {

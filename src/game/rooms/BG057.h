@@ -13,9 +13,9 @@ public:
     void Update(float dt) override;
     void OnClick(int no) override;
 
-    QuizBG* m_bg025 = nullptr;          // the dish box's lock
-    engine::Object* m_door = nullptr;   // the open cabinet door
-    engine::Object* m_item = nullptr;   // the remote in its slot, with the card
+    QuizBG* m_bg025 = nullptr;         // the dish box's lock
+    engine::Object* m_door = nullptr;  // the open cabinet door
+    engine::Object* m_item = nullptr;  // the remote in its slot, with the card
 
     static constexpr float OPEN_DELAY = 0.5f;  // the door opens only once more than this has passed
 };

@@ -11,10 +11,8 @@ void BG063::StartDraw() {
     m_phase = 0;
     if (IsFlag(F::FLAG_ID_BG061_OPEN2)) {
         SetActive(m_water, false);
-        if (IsFlag(F::FLAG_ID_BG063_ITEM))
-            SetActive(m_Item, false);
-        else
-            SetDrawObject(m_Item);
+        if (IsFlag(F::FLAG_ID_BG063_ITEM)) SetActive(m_Item, false);
+        else SetDrawObject(m_Item);
     } else if (IsFlag(F::FLAG_ID_BG061_CLEAR2)) {
         m_phase = DRAIN_PHASE;
     } else if (IsFlag(F::FLAG_ID_BG061_OPEN)) {
@@ -40,8 +38,7 @@ void BG063::Update(float) {
         Block(false);
         StartSaveData();
         break;
-    default:
-        break;
+    default: break;
     }
 }
 

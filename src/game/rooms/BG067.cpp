@@ -66,8 +66,7 @@ void BG067::Update(float dt) {
         StartSaveData();
         m_phase = 0;
         break;
-    default:
-        break;
+    default: break;
     }
 }
 

@@ -93,7 +93,10 @@ void CycleLock::Register() {
 }
 
 void RotationLock::Register() {
-    engine::Registry::Get().Register<RotationLock>("RotationLock").Base("DialLock").Field("qImage", &RotationLock::m_qImage);
+    engine::Registry::Get()
+        .Register<RotationLock>("RotationLock")
+        .Base("DialLock")
+        .Field("qImage", &RotationLock::m_qImage);
 }
 
 void LetterLock::Register() {

@@ -6,10 +6,8 @@
 void DoorView::StartDraw() {
     RoomView::StartDraw();
     m_phase = 0;
-    if (IsFlag(m_openFlag))
-        SetDrawObject(m_door);
-    else if (IsFlag(m_setFlag))
-        m_phase = 1;
+    if (IsFlag(m_openFlag)) SetDrawObject(m_door);
+    else if (IsFlag(m_setFlag)) m_phase = 1;
 }
 
 void DoorView::Update(float) {

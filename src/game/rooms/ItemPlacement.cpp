@@ -61,8 +61,7 @@ void ItemPlacement::Update(float dt) {
         m_phase = 0;
         ChangeBG(m_moveTo);
         break;
-    default:
-        break;
+    default: break;
     }
 }
 

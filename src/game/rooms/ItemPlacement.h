@@ -21,10 +21,10 @@ public:
     int m_animSe = -1;              // the sound as the animation starts
     int m_hint = 0;                 // message shown by a tap without the item (0: none)
     int m_hintSe = GLOBAL_SE_OK_NO;
-    bool m_hintAlways = false;      // also once the item is placed
-    int m_moveTo = 0;               // the view shown afterwards (0: stay)
-    float m_moveWait = 0;           // before moving on, more than this after the animation
-    bool m_takeAtEnd = false;       // the item is used up when the animation ends, not as it starts
+    bool m_hintAlways = false;  // also once the item is placed
+    int m_moveTo = 0;           // the view shown afterwards (0: stay)
+    float m_moveWait = 0;       // before moving on, more than this after the animation
+    bool m_takeAtEnd = false;   // the item is used up when the animation ends, not as it starts
     bool m_keepPhaseOnDraw = false;
     engine::Object* m_placed = nullptr;  // shown once the item is placed
     QuizBG* m_resetView = nullptr;       // whose dials are reset when the item is placed

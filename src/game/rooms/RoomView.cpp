@@ -11,7 +11,8 @@ using rooms::RoomLink;
 
 engine::Object* RoomView::FieldObject(const std::string& field) const {
     engine::Object* o = engine::Registry::Get().ObjectField(*this, field);
-    if (!o && !field.empty()) engine::Log(GetObject()->Path() + ": the house map names '" + field + "', which is no set field");
+    if (!o && !field.empty())
+        engine::Log(GetObject()->Path() + ": the house map names '" + field + "', which is no set field");
     return o;
 }
 
@@ -26,10 +27,8 @@ void RoomView::DrawShows() {
         engine::Object* o = FieldObject(s.object);
         bool on = s.flag < 0 || IsFlag(s.flag) == s.whenSet;
         if ((s.clear == 1 && IsClear()) || (s.clear == 2 && !IsClear())) on = false;
-        if (on && s.placed)
-            SetDrawObject(o);
-        else
-            SetActive(o, on);
+        if (on && s.placed) SetDrawObject(o);
+        else SetActive(o, on);
     }
 }
 

@@ -23,9 +23,9 @@ public:
     std::vector<rooms::Compartment> m_compartments;
     bool m_otherTapSound = true;  // a hotspot the view has no use for plays the OK sound
 
-    int m_phase = 0;      // compartments: the one opening by itself; other patterns: their step
+    int m_phase = 0;  // compartments: the one opening by itself; other patterns: their step
     float m_timer = 0;
-    int m_openFlag = 0;   // the open compartment, 0 none
+    int m_openFlag = 0;  // the open compartment, 0 none
 
     static constexpr float OPEN_DELAY = 0.5f;
 

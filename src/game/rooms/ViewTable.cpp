@@ -24,13 +24,13 @@ namespace {
 
 // Views 5, 7, 8, 9, 24, 32 and 53 are plain: pictures with neighbours (clues, mostly).
 constexpr std::array<const char*, 70> kViews = {
-    "BG001", "BG002", "BG003", "BG004", "QuizBG", "BG006", "QuizBG", "QuizBG", "QuizBG", "BG010",  //  1-10
-    "BG011", "BG012", "BG013", "BG014", "BG015", "BG016", "BG017", "BG018", "BG019", "BG020",      // 11-20
-    "BG021", "BG022", "BG023", "QuizBG", "BG025", "BG026", "BG027", "BG028", "BG029", "BG030",     // 21-30
-    "BG031", "QuizBG", "BG033", "BG034", "BG035", "BG036", "BG037", "BG038", "BG039", "BG040",     // 31-40
-    "BG041", "BG042", "BG043", "BG044", "BG045", "BG046", "BG047", "BG048", "BG049", "BG050",      // 41-50
-    "BG051", "BG052", "QuizBG", "BG054", "BG055", "BG056", "BG057", "BG058", "BG059", "BG060",     // 51-60
-    "BG061", "BG062", "BG063", "BG064", "BG065", "BG066", "BG067", "BG068", "BG069", "BG070",      // 61-70
+    "BG001", "BG002",  "BG003",  "BG004",  "QuizBG", "BG006", "QuizBG", "QuizBG", "QuizBG", "BG010",  //  1-10
+    "BG011", "BG012",  "BG013",  "BG014",  "BG015",  "BG016", "BG017",  "BG018",  "BG019",  "BG020",  // 11-20
+    "BG021", "BG022",  "BG023",  "QuizBG", "BG025",  "BG026", "BG027",  "BG028",  "BG029",  "BG030",  // 21-30
+    "BG031", "QuizBG", "BG033",  "BG034",  "BG035",  "BG036", "BG037",  "BG038",  "BG039",  "BG040",  // 31-40
+    "BG041", "BG042",  "BG043",  "BG044",  "BG045",  "BG046", "BG047",  "BG048",  "BG049",  "BG050",  // 41-50
+    "BG051", "BG052",  "QuizBG", "BG054",  "BG055",  "BG056", "BG057",  "BG058",  "BG059",  "BG060",  // 51-60
+    "BG061", "BG062",  "BG063",  "BG064",  "BG065",  "BG066", "BG067",  "BG068",  "BG069",  "BG070",  // 61-70
 };
 
 template <class T>
@@ -99,7 +99,10 @@ void RegisterThinViews() {
         .Field("up", &BG017::m_up)
         .Field("upItem", &BG017::m_upItem)
         .Field("totte", &BG017::m_totte);
-    View<BG022>("BG022", "RoomView").Field("pot", &BG022::m_pot).Field("card", &BG022::m_card).Field("book", &BG022::m_book);
+    View<BG022>("BG022", "RoomView")
+        .Field("pot", &BG022::m_pot)
+        .Field("card", &BG022::m_card)
+        .Field("book", &BG022::m_book);
     View<BG023>("BG023", "RoomView");
     View<BG026>("BG026", "RoomView").Field("cover", &BG026::m_cover).Field("Item", &BG026::m_Item);
     View<BG028>("BG028", "RoomView").Field("cover", &BG028::m_cover).Field("Item", &BG028::m_Item);

@@ -122,7 +122,8 @@ void AdClass::Update(float dt) {
         if (a) a->Update(dt);
     // Fallbacks move one adapter a frame.
     if (m_bannerNo >= 0 && At(m_bannerNo) && At(m_bannerNo)->m_bannerMove == 0) BannerStart(m_bannerNo + 1);
-    if (m_topBannerNo >= 0 && At(m_topBannerNo) && At(m_topBannerNo)->m_bannerTopMove == 0) TopBannerStart(m_topBannerNo + 1);
+    if (m_topBannerNo >= 0 && At(m_topBannerNo) && At(m_topBannerNo)->m_bannerTopMove == 0)
+        TopBannerStart(m_topBannerNo + 1);
     if (m_rewardNo >= 0 && At(m_rewardNo) && At(m_rewardNo)->m_rewardMove == 0) {
         AdSubClass* a = At(m_rewardNo);
         if (a->m_rewardError) {
@@ -141,7 +142,8 @@ void AdClass::Update(float dt) {
     if (m_noLoadPhase == 1 && (m_httpToken.expired() || m_http->IsEnd())) ApplyListAnswer();
 }
 
-std::array<int, AdClass::SLOTS> AdClass::ApplyPriorityList(const nlohmann::json& answer, const std::array<int, SLOTS>& order) {
+std::array<int, AdClass::SLOTS> AdClass::ApplyPriorityList(const nlohmann::json& answer,
+                                                           const std::array<int, SLOTS>& order) {
     std::array<int, SLOTS> list{};
     int n = 0;
     for (int k = 0; answer.is_object() && n < SLOTS; ++k) {
@@ -150,11 +152,13 @@ std::array<int, AdClass::SLOTS> AdClass::ApplyPriorityList(const nlohmann::json&
         int v;
         if (it->is_string()) {
             const std::string& s = it->get_ref<const std::string&>();
-            if (s.empty() || s.size() > 9 || !std::all_of(s.begin(), s.end(), [](unsigned char c) { return c >= '0' && c <= '9'; }))
+            if (s.empty() || s.size() > 9 ||
+                !std::all_of(s.begin(), s.end(), [](unsigned char c) { return c >= '0' && c <= '9'; }))
                 break;
             v = std::stoi(s);
         } else if (it->is_number_integer()) {
-            const int64_t x = it->is_number_unsigned() ? int64_t(std::min<uint64_t>(it->get<uint64_t>(), 1000)) : it->get<int64_t>();
+            const int64_t x =
+                it->is_number_unsigned() ? int64_t(std::min<uint64_t>(it->get<uint64_t>(), 1000)) : it->get<int64_t>();
             v = int(std::clamp<int64_t>(x, -1, 1000));
         } else {
             break;
@@ -173,7 +177,8 @@ std::array<int, AdClass::SLOTS> AdClass::ApplyPriorityList(const nlohmann::json&
 
 void AdClass::ApplyListAnswer() {
     m_noLoadPhase = 0;
-    if (m_httpToken.expired() || m_http->GetErrorNo() != RESULT_ERROR_NO_NON || !m_http->GetResultData().is_object()) return;
+    if (m_httpToken.expired() || m_http->GetErrorNo() != RESULT_ERROR_NO_NON || !m_http->GetResultData().is_object())
+        return;
     const std::array<int, SLOTS> list = ApplyPriorityList(m_http->GetResultData(), m_no);
     // Running ads keep their adapter: their positions follow it into the new list.
     for (int* pos : {&m_bannerNo, &m_topBannerNo, &m_interNo, &m_rewardNo}) {

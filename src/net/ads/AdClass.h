@@ -54,7 +54,9 @@ public:
 
     // For tests: put an adapter in a slot.
     void SetAdapter(int slot, std::unique_ptr<AdSubClass> adapter);
-    AdSubClass* Adapter(int slot) const { return slot >= 0 && slot < SLOTS ? m_adSubClass[size_t(slot)].get() : nullptr; }
+    AdSubClass* Adapter(int slot) const {
+        return slot >= 0 && slot < SLOTS ? m_adSubClass[size_t(slot)].get() : nullptr;
+    }
 
     std::array<std::unique_ptr<AdSubClass>, SLOTS> m_adSubClass;
     std::array<int, SLOTS> m_no = {4, 3, 1, 2, 0};

@@ -28,7 +28,8 @@ void Network1Banner::Register() {
     engine::Registry::Get().Register<Network1Banner>("Network1Banner").State("m_shown", &Network1Banner::m_shown);
 }
 
-std::unique_ptr<Network1Video> Network1Video::Create(bool rewarded, const std::string& spotId, const std::string& apiKey) {
+std::unique_ptr<Network1Video> Network1Video::Create(bool rewarded, const std::string& spotId,
+                                                     const std::string& apiKey) {
     auto digits = [](const std::string& s, size_t n, bool hex) {
         if (s.size() != n) return false;
         for (unsigned char c : s)
@@ -105,7 +106,9 @@ void Network3Sdk::Show(const std::string& placement) {
         m_net->Load(kind, nullptr);  // the next one
         if (!m_listener) return;
         using R = Network3Listener::ShowResult;
-        m_listener->OnFinish(placement, r == StandInResult::FAILED ? R::FAILED : r == StandInResult::SKIPPED ? R::SKIPPED : R::FINISHED);
+        m_listener->OnFinish(placement, r == StandInResult::FAILED    ? R::FAILED
+                                        : r == StandInResult::SKIPPED ? R::SKIPPED
+                                                                      : R::FINISHED);
     });
 }
 
@@ -121,15 +124,15 @@ void Network4Sdk::Send(const std::string& ev) {
 
 void Network4Sdk::ShowBanner(int, int y) {
     if (!m_initialized) return;
-    m_net->ShowBanner(y == -40000, [this](bool ok) {
-        Send(ok ? "LOADEDBANNER" : "LOADBANNERFAILED 204");
-    });
+    m_net->ShowBanner(y == -40000, [this](bool ok) { Send(ok ? "LOADEDBANNER" : "LOADBANNERFAILED 204"); });
 }
 
 void Network4Sdk::HideBanner() { m_net->HideBanner(); }
 
 bool Network4Sdk::IsIncentInterstitialReady() const { return m_initialized && m_net->IsLoaded(StandInKind::REWARDED); }
-bool Network4Sdk::IsInterstitialPreloaded() const { return m_initialized && m_net->IsLoaded(StandInKind::INTERSTITIAL); }
+bool Network4Sdk::IsInterstitialPreloaded() const {
+    return m_initialized && m_net->IsLoaded(StandInKind::INTERSTITIAL);
+}
 
 void Network4Sdk::LoadIncentInterstitial() {
     if (!m_initialized) return;

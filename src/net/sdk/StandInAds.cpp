@@ -116,11 +116,12 @@ void StandInAdNetwork::Show(StandInKind kind, std::function<void(StandInResult)>
         }
         m_view.Take(o);
         const std::string caption = m_name + (rewarded ? " - rewarded video" : " - interstitial");
-        view->Open(caption, rewarded ? REWARDED_SECONDS : INTERSTITIAL_SECONDS, rewarded, [self, this, ended](bool completed) {
-            if (self.expired()) return;
-            m_view.Destroy();
-            ended(completed ? StandInResult::FINISHED : StandInResult::SKIPPED);
-        });
+        view->Open(caption, rewarded ? REWARDED_SECONDS : INTERSTITIAL_SECONDS, rewarded,
+                   [self, this, ended](bool completed) {
+                       if (self.expired()) return;
+                       m_view.Destroy();
+                       ended(completed ? StandInResult::FINISHED : StandInResult::SKIPPED);
+                   });
     };
 }
 
