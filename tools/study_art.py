@@ -1678,29 +1678,29 @@ def drop(entries, names):
                 del e["children"]
 
 
-def apply(view, spec, decor_names):
+def apply(view, plan, decor_names):
     where = f"view {view['view']}"
     view.pop("art", None)
     spots = {s["name"]: s for s in view.get("hotspots", [])}
-    for name, values in spec["hotspots"].items():
+    for name, values in plan["hotspots"].items():
         if name not in spots:
             raise SystemExit(f"{where}: no hotspot {name}")
         for k in SPOT_KEYS:
             spots[name].pop(k, None)
         spots[name].update(values)
-    missing = [n for n in spots if n not in spec["hotspots"]]
+    missing = [n for n in spots if n not in plan["hotspots"]]
     if missing:
         raise SystemExit(f"{where}: no rectangle for {', '.join(missing)}")
     objects = view.setdefault("objects", [])
     drop(objects, decor_names)
-    for p, values in spec["objects"].items():
+    for p, values in plan["objects"].items():
         e = find(objects, p)
         if e is None:
             raise SystemExit(f"{where}: no object {p}")
         for k in OBJECT_KEYS:
             e.pop(k, None)
         e.update(values)
-    for d in spec["decor"]:
+    for d in plan["decor"]:
         entry = dict(d["entry"])
         parent = find(objects, d["parent"]) if d.get("parent") else None
         siblings = parent.setdefault("children", []) if parent is not None else objects
@@ -1710,7 +1710,7 @@ def apply(view, spec, decor_names):
             siblings.append(entry)
     if not objects:
         del view["objects"]
-    for t in spec["anim"] or []:
+    for t in plan["anim"] or []:
         clip = view["anim"]["clips"][t["clip"]]
         clip["tracks"] = [k for k in clip["tracks"] if (k["path"], k["property"]) != (t["path"], t["property"])]
         clip["tracks"].append({"path": t["path"], "property": t["property"], "keys": t["keys"]})
@@ -1730,10 +1730,10 @@ def overlaps(a, b):
 def check_taps(house):
     """Everything a finger taps is at least 60 x 60 and clear of the navigation buttons."""
     views = {v["view"]: v for v in house["views"]}
-    for no, spec in LAYOUT.items():
+    for no, plan in LAYOUT.items():
         v = views[no]
         buttons = [b for b, n in ((BACK_BUTTON, v["back"]), (LEFT_BUTTON, v["left"]), (RIGHT_BUTTON, v["right"])) if n > 0]
-        for name, values in spec["hotspots"].items():
+        for name, values in plan["hotspots"].items():
             r = values["rect"]
             if r[2] < 60 or r[3] < 60:
                 raise SystemExit(f"view {no}: {name} is {r[2]} x {r[3]}, under 60 x 60")
@@ -1772,7 +1772,7 @@ def main(argv):
     house = json.load(open(house_path))
     check_taps(house)
     check_clues(house)
-    decor_names = {d["entry"]["name"] for spec in LAYOUT.values() for d in spec["decor"]}
+    decor_names = {d["entry"]["name"] for plan in LAYOUT.values() for d in plan["decor"]}
     for view in house["views"]:
         if view["view"] in LAYOUT:
             apply(view, LAYOUT[view["view"]], decor_names)
