@@ -145,6 +145,7 @@ Automation::Result Automation::Execute(const Line& line) {
         state = 0;
         frames = 0;
         startTime = m_engine.Time();
+        startWall = engine::automation::WallSeconds();
     }
     std::string msg;
     automation::Step s = word->command(args, *this, msg);

@@ -4,6 +4,7 @@
 // the engine knowing the game. docs/engine.md lists the same words (a test compares the two).
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <string>
@@ -37,10 +38,16 @@ public:
     int state = 0;
     int frames = 0;             // frames the running command has taken so far
     float startTime = 0;        // the frame time at which it started
+    double startWall = 0;       // and the wall-clock seconds (steady clock) then
     size_t framesReported = 0;  // frames that "frametimes" has already reported, over the whole run
 };
 
 enum class Step { Done, Continue, Failed, Error };
+
+// Seconds of the steady clock, for waits that must also give real time to the workers.
+inline double WallSeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
 
 // A condition: true/false, or nothing with an error message for a malformed line.
 using ConditionFn = std::function<std::optional<bool>(const std::vector<std::string>& args, std::string& error)>;

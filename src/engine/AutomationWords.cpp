@@ -156,7 +156,9 @@ Step Until(const Args& a, Driver& d, std::string& msg) {
     std::optional<bool> v = Evaluate(cond, msg);
     if (!v) return Step::Error;
     if (*v) return Step::Done;
-    if (d.GetEngine().Time() - d.startTime > limit) {
+    // Frames run faster than real time headless, while loads on the workers take real time: a wait
+    // ends in failure only once both its frame time and as much real time have passed.
+    if (d.GetEngine().Time() - d.startTime > limit && WallSeconds() - d.startWall > limit) {
         msg = "timed out after " + std::to_string(int(limit)) + " s waiting for " + Joined(cond);
         return Step::Failed;
     }

@@ -102,7 +102,10 @@ protected:
         m_engine->AddInputHook([weak](engine::Engine&) {
             if (auto p = weak.lock()) p->Step();
         });
-        for (int i = 0; i < 2000 && !a->Finished(); ++i) m_engine->Frame();
+        // A wait that fails takes its time in frames and on the clock (loads run in real time).
+        const double until = engine::automation::WallSeconds() + 10;
+        for (int i = 0; !a->Finished() && (i < 2000 || engine::automation::WallSeconds() < until); ++i)
+            m_engine->Frame();
         if (message) *message = a->Message();
         return a->Finished() ? a->ExitCode() : -1;
     }
