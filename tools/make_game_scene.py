@@ -334,7 +334,7 @@ def build_scene(house, catalog):
         obj("BackButton", (0, -150), (150, 60), [image(color="#00000000", ray=True), button(G, "OnBackButtonClick"), keys("Down")],
             [obj("Art", (0, -5), (150, 46), [image(f"{ui}/arrow_back.svg")])], active=False),
         obj("InfoText", (0, -198), (520, 36), [text("", 22)]),
-        obj("MenuButton", (-200, 420), (120, 56), [image(f"{ui}/button.svg", ray=True), button(G, "MenuButtonClick")],
+        obj("MenuButton", (-200, 420), (120, 60), [image(f"{ui}/button.svg", ray=True), button(G, "MenuButtonClick")],
             [obj("MenuText", (0, 0), (110, 50), [text("", 22)])]),
         obj("Card", (205, 420), (110, 56), [image(f"{ui}/card.svg")], [obj("CardNumText", (18, 0), (50, 50), [text("0", 26)])], active=False),
         obj("ItemsText", (-230, -200), (80, 20), [text("", 14, "#CFC6B4", 3)], active=False),

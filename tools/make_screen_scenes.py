@@ -148,7 +148,7 @@ def title_scene():
             label(f"BtnText{i}", (0, 0), (280, 56), size=26, bold=True)])
 
     def small_button(i, name, x, op):
-        return obj(name, (x, -372), (220, 56), [image("art/title/button_small.svg", ray=True),
+        return obj(name, (x, -372), (220, 60), [image("art/title/button_small.svg", ray=True),
                                                 {"type": "Button", "onClick": [{"target": "TitleScene", "op": op}]}], [
             label(f"BtnText{i}", (0, 0), (200, 48), size=22, color=BRASS)])
 
@@ -177,7 +177,7 @@ def title_scene():
         label("OtherText3", (0, -68), (420, 32), size=22, color=BRASS, bold=True),
         *tiles,
         label("OtherText4", (0, -334), (440, 30), size=19, color=MUTED),
-        obj("OtherCloseButton", (0, -378), (220, 52), [image("art/title/button_small.svg", ray=True),
+        obj("OtherCloseButton", (0, -380), (220, 60), [image("art/title/button_small.svg", ray=True),
                                                       {"type": "Button", "onClick": [{"target": "TitleScene", "op": "OnOtherGameClose"}]}], [
             label("OtherText5", (0, 0), (200, 48), size=22, color=BRASS)]),
     ], active=False)
