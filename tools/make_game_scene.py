@@ -83,7 +83,8 @@ def local_rect(rect, parent_rect=None):
 DEFAULT_RECT = [200, 200, 140, 140]
 
 
-def build_object(entry, parent_rect, view_path, extra_children=()):
+def build_object(entry, parent_rect):
+    """One state object of a view, without its children."""
     rect = entry.get("rect", parent_rect or DEFAULT_RECT)
     pos, size = local_rect(rect, parent_rect)
     comps = []
@@ -95,10 +96,6 @@ def build_object(entry, parent_rect, view_path, extra_children=()):
     o = obj(entry["name"], pos, size, comps, active=entry.get("active", True))
     if "rotation" in entry:
         o["rotation"] = entry["rotation"]
-    kids = [build_object(c, rect, view_path) for c in entry.get("children", [])]
-    kids += list(extra_children)
-    if kids:
-        o["children"] = kids
     return o
 
 
@@ -217,7 +214,7 @@ def view_object(view, catalog):
         p = prefix + entry["name"]
         rect = entry.get("rect", parent_rect or DEFAULT_RECT)
         extra = [hotspot_object(s, rect, path, fallback) for s in inside.get(p, [])]
-        o = build_object(dict(entry, children=[]), parent_rect, path, [])
+        o = build_object(entry, parent_rect)
         kids = [build(c, rect, p + "/") for c in entry.get("children", [])] + extra
         if kids:
             o["children"] = kids
